@@ -1,0 +1,51 @@
+#include "app/Options.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+namespace app {
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "lockdown-patrol";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "lockdown-patrol";
+    return std::filesystem::current_path() / "lockdown-patrol-data";
+}
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+    Options options;
+    std::string dataDir;
+    int frames = 0;
+    std::string logFile;
+
+    CLI::App cli{"Lockdown Patrol: catch the lockdown breakers before the countdown ends.", "lockdown-patrol"};
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for the saved state (DIR/save) and analytics (DIR/analytics.jsonl); "
+                   "default: the user's XDG data folder");
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window, with a fixed time step, until --frames or a quit");
+    auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--dt", options.dt, "Seconds per frame of a headless run (default 1/60)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
+    cli.add_option("--scene", options.scene, "First scene, by build index or by name");
+    cli.add_option("--log", logFile, "Also write the log to this file");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, cli.help()};
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, 2, std::string(e.what()) + "\nRun with --help for the options."};
+    }
+    options.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
+    if (framesOption->count() > 0)
+        options.frames = frames;
+    if (!logFile.empty())
+        options.logFile = logFile;
+    return {options, 0, {}};
+}
+
+} // namespace app

@@ -1,0 +1,15 @@
+#include "engine/core/StderrLogSink.hpp"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace engine {
+
+void StderrLogSink::write(LogLevel level, std::string_view line) {
+    if (level < minimum_)
+        return;
+    fmt::print(stderr, "[{}] {}\n", toString(level), line);
+}
+
+} // namespace engine

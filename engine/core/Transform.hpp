@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/math/Matrix4.hpp"
+#include "engine/math/Vector3.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Where an object sits: local position, rotation (Euler angles in degrees) and scale relative to
+// its parent, and the ordered list of its children.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    Vector3 localEulerAngles() const { return localEuler_; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    void setLocalScale(Vector3 s) { localScale_ = s; }
+
+    // World placement. World angles add up the angles of the parents, which is exact for turns
+    // about one axis, the only kind the 2D scenes make.
+    Vector3 position() const;
+    void setPosition(Vector3 world);
+    Vector3 eulerAngles() const;
+    void setEulerAngles(Vector3 world);
+    Vector3 lossyScale() const;
+
+    Matrix4 localMatrix() const { return Matrix4::trs(localPosition_, localEuler_, localScale_); }
+    Matrix4 localToWorldMatrix() const;
+    Vector3 transformPoint(Vector3 local) const { return localToWorldMatrix().transformPoint(local); }
+    Vector3 inverseTransformPoint(Vector3 world) const;
+
+    // The object's own axes in world space.
+    Vector3 right() const;
+    Vector3 up() const;
+    void setUp(Vector3 worldUp); // turns about z so that the up axis points along worldUp
+
+    void translate(Vector3 delta) { localPosition_ += delta; }
+    void rotate(Vector3 degrees) { localEuler_ += degrees; }
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with `worldPositionStays` the world position is kept, otherwise the local one.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    bool isChildOf(const Transform& other) const;
+
+    std::size_t childCount() const { return children_.size(); }
+    Transform& child(std::size_t index) const { return *children_.at(index); }
+    const std::vector<Transform*>& children() const { return children_; }
+    Transform* find(std::string_view childName) const; // direct child by object name
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling() { setSiblingIndex(-1); }
+    void setAsFirstSibling() { setSiblingIndex(0); }
+
+private:
+    friend class Engine;
+    void detachFromParent();
+
+    GameObject& owner_;
+    Vector3 localPosition_{};
+    Vector3 localEuler_{};
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace engine

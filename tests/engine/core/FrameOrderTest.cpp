@@ -1,0 +1,103 @@
+#include "EngineFixture.hpp"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace enginetest;
+using ::testing::ElementsAre;
+
+namespace {
+
+// Notes each system step of the frame into the same journal the scripts use.
+class PhaseProbe : public EngineSystem {
+public:
+    explicit PhaseProbe(std::vector<std::string>& journal) : journal_(journal) {}
+    void beginFrame(Engine&) override { journal_.push_back("input"); }
+    void sceneUnloading(Engine&) override { journal_.push_back("unload"); }
+    void simulate(Engine&) override { journal_.push_back("physics"); }
+    void animate(Engine&) override { journal_.push_back("animate"); }
+    void draw(Engine&) override { journal_.push_back("draw"); }
+    void endFrame(Engine&) override { journal_.push_back("end"); }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+class RoutineRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+    void start() override {
+        Recorder::start();
+        startRoutine(loop());
+    }
+    Routine loop() {
+        for (;;) {
+            co_await NextFrame{};
+            note("routine");
+        }
+    }
+};
+
+class FrameOrderTest : public EngineFixture {
+protected:
+    std::vector<std::string> journal;
+};
+
+TEST_F(FrameOrderTest, StepsRunInTheDocumentedOrder) {
+    engine.addSystem<PhaseProbe>(journal);
+    engine.sceneList().add("only", [this](Engine& e) {
+        e.createObject("s").addComponent<RoutineRecorder>(journal, "s");
+    });
+    engine.loadScene(0);
+    frames(1);
+    EXPECT_THAT(journal, ElementsAre("input", "unload", "s.awake", "s.onEnable", "s.start", "physics", "s.update",
+                                     "animate", "s.lateUpdate", "draw", "end"));
+    journal.clear();
+    frames(1);
+    EXPECT_THAT(journal, ElementsAre("input", "physics", "s.update", "s.routine", "animate", "s.lateUpdate", "draw",
+                                     "end"));
+}
+
+TEST_F(FrameOrderTest, GameTimeIsUnscaledTimeTimesTheScale) {
+    engine.setTimeScale(0.5f);
+    frames(60);
+    EXPECT_NEAR(engine.time().unscaledTime, 1.0, 1e-4);
+    EXPECT_NEAR(engine.time().time, 0.5, 1e-4);
+    EXPECT_FLOAT_EQ(engine.time().deltaTime, dt * 0.5f);
+    engine.setTimeScale(0);
+    frames(60);
+    EXPECT_NEAR(engine.time().time, 0.5, 1e-4);
+    EXPECT_EQ(engine.time().frameCount, 120);
+}
+
+// Objects made during an update wake when that update returns and start on the next frame.
+class Spawner : public Recorder {
+public:
+    using Recorder::Recorder;
+    void update() override {
+        Recorder::update();
+        if (!spawned) {
+            spawned = true;
+            engine().createObject("child").addComponent<Recorder>(journal(), "child");
+            note("spawned");
+        }
+    }
+    std::vector<std::string>& journal() { return *journalRef; }
+    std::vector<std::string>* journalRef = nullptr;
+    bool spawned = false;
+};
+
+TEST_F(FrameOrderTest, ObjectsCreatedDuringUpdateWakeAfterThatUpdateAndStartNextFrame) {
+    {
+        Engine::CreationBatch batch(engine);
+        auto& s = engine.createObject("spawner").addComponent<Spawner>(journal, "spawner");
+        s.journalRef = &journal;
+    }
+    journal.clear();
+    frames(2);
+    EXPECT_THAT(journal, ElementsAre("spawner.start", "spawner.update", "spawner.spawned", "child.awake",
+                                     "child.onEnable", "spawner.lateUpdate", "child.start", "spawner.update",
+                                     "child.update", "spawner.lateUpdate", "child.lateUpdate"));
+}
+
+} // namespace

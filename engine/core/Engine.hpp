@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/SceneList.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
 
 #include <filesystem>
@@ -49,6 +50,8 @@ public:
     Platform& platform() { return *platform_; }
     const std::filesystem::path& persistentDataPath() const { return settings_.persistentDataPath; }
     RoutineScheduler& routines() { return routines_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
 
     void quit();
     bool quitRequested() const { return quitRequested_; }
@@ -184,6 +187,7 @@ private:
     std::shared_ptr<Platform> platform_;
     std::shared_ptr<WallClock> clock_;
     SceneList scenes_;
+    Screen screen_;
 
     std::vector<std::unique_ptr<GameObject>> objects_; // creation order
     std::vector<Component*> components_;               // creation order

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+// The display as the game sees it: the drawable size in pixels, the modes the display offers and
+// the frame rate the loop aims for. The window back end keeps it up to date; headless runs keep
+// the size they were given.
+struct Screen {
+    struct Mode {
+        int width = 0, height = 0;
+        int refreshNumerator = 60, refreshDenominator = 1; // refresh rate as a fraction, in hertz
+    };
+    enum class Orientation { Portrait, Landscape };
+
+    int width = 1080;
+    int height = 1920;
+    float dpi = 160;
+    std::vector<Mode> modes;  // what the display reports
+    Mode currentMode;
+    int targetFrameRate = 60; // frames per second the loop aims for; -1: as fast as possible
+
+    Orientation orientation() const { return height >= width ? Orientation::Portrait : Orientation::Landscape; }
+};
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#include "game/foundation/AtomicFile.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads errno first, before anything else can overwrite it.
+[[noreturn]] void throwLastError(const char* step, const fs::path& file) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), std::string(step) + " " + file.string());
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+
+    int get() const { return fd_; }
+
+    // Closing can report a write that failed late (on network file systems), so its result counts.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+void writeAll(int fd, std::string_view contents, const fs::path& file) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwLastError("cannot write", file);
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Makes the rename itself survive a power cut. Some file systems cannot sync a directory; the new
+// file is in place by then either way, so a failure here is not worth reporting.
+void syncDirectory(const fs::path& directory) {
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
+}
+
+} // namespace
+
+void writeFileAtomically(const fs::path& path, std::string_view contents) {
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // Hidden and unique beside the target; mkstemp never reuses a name that exists.
+    std::string temporary = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    FileDescriptor file(::mkstemp(temporary.data()));
+    if (file.get() < 0) {
+        throwLastError("cannot create a temporary file for", path);
+    }
+    try {
+        writeAll(file.get(), contents, temporary);
+        if (::fsync(file.get()) != 0) {
+            throwLastError("cannot flush", temporary);
+        }
+        if (!file.close()) {
+            throwLastError("cannot close", temporary);
+        }
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            throwLastError("cannot replace", path);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    syncDirectory(directory);
+}
+
+} // namespace game

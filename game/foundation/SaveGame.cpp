@@ -1,0 +1,140 @@
+#include "game/foundation/SaveGame.hpp"
+
+#include "engine/core/Log.hpp"
+#include "game/foundation/AtomicFile.hpp"
+#include "game/foundation/SaveJson.hpp"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files written by hand or by other tools may start with a UTF-8 byte-order mark.
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) {
+        text.remove_prefix(byteOrderMark.size());
+    }
+    return text;
+}
+
+std::string readText(const fs::path& path) {
+    if (fs::is_directory(path)) {
+        throw std::runtime_error("it is a directory, not a saved value");
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        throw std::runtime_error("the file cannot be read");
+    }
+    return text;
+}
+
+} // namespace
+
+SaveGame::SaveGame(fs::path dataDirectory, engine::Log& log)
+    : dataDirectory_(std::move(dataDirectory)), log_(log) {}
+
+fs::path SaveGame::pathOf(std::string_view key) const {
+    if (key.empty()) {
+        throw std::invalid_argument("a save key cannot be empty");
+    }
+    constexpr std::string_view separatorsAndNul{"/\\\0", 3};
+    if (key == "." || key == ".." || key.find_first_of(separatorsAndNul) != std::string_view::npos) {
+        throw std::invalid_argument(
+            fmt::format("save key \"{}\" is not a plain file name inside the data directory", key));
+    }
+    return dataDirectory_ / fs::path(key);
+}
+
+bool SaveGame::exists(std::string_view key) const {
+    const fs::path path = pathOf(key);
+    std::error_code error;
+    const bool found = fs::exists(path, error);
+    if (error) {
+        log_.error("Could not look for save key \"{}\" at {}: {}", key, path.string(), error.message());
+    }
+    return found;
+}
+
+template <SaveValue T>
+T SaveGame::load(std::string_view key, T defaultValue) const {
+    const fs::path path = pathOf(key);
+    if (!exists(key)) {
+        log_.warning("Save key \"{}\" not found at {}; using the default", key, path.string());
+        return defaultValue;
+    }
+    try {
+        return fromSaveJson<T>(SaveJsonValue::parse(withoutByteOrderMark(readText(path))));
+    } catch (const std::exception& e) {
+        log_.error("Could not load save key \"{}\" from {}: {}", key, path.string(), e.what());
+        return T{};
+    }
+}
+
+template <SaveValue T>
+void SaveGame::save(std::string_view key, const T& value) {
+    const fs::path path = pathOf(key);
+    try {
+        // Converting before touching the disk means a value with no JSON form (text that is not
+        // UTF-8) leaves the stored value as it was.
+        const std::string text = toSaveJson(value).dump();
+        fs::create_directories(dataDirectory_);
+        writeFileAtomically(path, text);
+    } catch (const std::exception& e) {
+        log_.error("Could not save key \"{}\" to {}: {}", key, path.string(), e.what());
+    }
+}
+
+void SaveGame::remove(std::string_view key) {
+    const fs::path path = pathOf(key);
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) {
+        log_.error("Could not delete save key \"{}\" at {}: {}", key, path.string(), error.message());
+    }
+}
+
+void SaveGame::clear() {
+    // Listing first and removing afterwards keeps the directory scan away from entries being removed.
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(dataDirectory_, error), end; !error && it != end; it.increment(error)) {
+        entries.push_back(it->path());
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        log_.error("Could not list the saved data in {}: {}", dataDirectory_.string(), error.message());
+    }
+    for (const fs::path& entry : entries) {
+        std::error_code removeError;
+        fs::remove_all(entry, removeError);
+        if (removeError) {
+            log_.error("Could not clear {}: {}", entry.string(), removeError.message());
+        }
+    }
+}
+
+template int SaveGame::load<int>(std::string_view, int) const;
+template bool SaveGame::load<bool>(std::string_view, bool) const;
+template std::string SaveGame::load<std::string>(std::string_view, std::string) const;
+template engine::DateTime SaveGame::load<engine::DateTime>(std::string_view, engine::DateTime) const;
+template UnlockedCars SaveGame::load<UnlockedCars>(std::string_view, UnlockedCars) const;
+template std::vector<DayLeaderBoard>
+    SaveGame::load<std::vector<DayLeaderBoard>>(std::string_view, std::vector<DayLeaderBoard>) const;
+
+template void SaveGame::save<int>(std::string_view, const int&);
+template void SaveGame::save<bool>(std::string_view, const bool&);
+template void SaveGame::save<std::string>(std::string_view, const std::string&);
+template void SaveGame::save<engine::DateTime>(std::string_view, const engine::DateTime&);
+template void SaveGame::save<UnlockedCars>(std::string_view, const UnlockedCars&);
+template void SaveGame::save<std::vector<DayLeaderBoard>>(std::string_view,
+                                                          const std::vector<DayLeaderBoard>&);
+
+} // namespace game

@@ -54,6 +54,13 @@ void Engine::quit() {
     platform_->quit();
 }
 
+// Systems may be added while others run (a package creates its system on first use), so the
+// loop goes by index and sees the newcomers in the same pass.
+void Engine::forEachSystem(void (EngineSystem::*phase)(Engine&)) {
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        (systems_[i].get()->*phase)(*this);
+}
+
 // --- Scenes -------------------------------------------------------------------------------
 
 bool Engine::loadScene(int buildIndex) {
@@ -80,8 +87,7 @@ std::string Engine::activeSceneName() const {
 void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().survivesLoads_ = true; }
 
 void Engine::performSceneLoad(int buildIndex) {
-    for (auto& system : systems_)
-        system->sceneUnloading(*this);
+    forEachSystem(&EngineSystem::sceneUnloading);
     for (GameObject* root : rootObjects())
         if (!root->survivesLoads_)
             destroy(*root);
@@ -330,8 +336,7 @@ void Engine::step(float unscaledDelta) {
     flushCreations();
 
     // 1. Input and application events.
-    for (auto& system : systems_)
-        system->beginFrame(*this);
+    forEachSystem(&EngineSystem::beginFrame);
     deliverApplicationEvents();
 
     // 2. Time.
@@ -352,8 +357,7 @@ void Engine::step(float unscaledDelta) {
     startPending();
 
     // 5. Physics.
-    for (auto& system : systems_)
-        system->simulate(*this);
+    forEachSystem(&EngineSystem::simulate);
 
     // 6. Update, over the components that existed when the pass began.
     const std::size_t updating = components_.size();
@@ -368,8 +372,7 @@ void Engine::step(float unscaledDelta) {
         CreationBatch batch(*this);
         routines_.resumeDue();
     }
-    for (auto& system : systems_)
-        system->animate(*this);
+    forEachSystem(&EngineSystem::animate);
 
     // 8. LateUpdate.
     const std::size_t late = components_.size();
@@ -380,13 +383,11 @@ void Engine::step(float unscaledDelta) {
     }
 
     // 9. Drawing.
-    for (auto& system : systems_)
-        system->draw(*this);
+    forEachSystem(&EngineSystem::draw);
 
     // 10. End of frame.
     freeDestroyed();
-    for (auto& system : systems_)
-        system->endFrame(*this);
+    forEachSystem(&EngineSystem::endFrame);
 }
 
 void Engine::runFrames(int frames, float delta) {

@@ -178,6 +178,7 @@ private:
     void startPending();
     void deliverApplicationEvents();
     void freeDestroyed();
+    void forEachSystem(void (EngineSystem::*phase)(Engine&));
 
     EngineSettings settings_;
     Log log_;

@@ -100,4 +100,23 @@ TEST_F(FrameOrderTest, ObjectsCreatedDuringUpdateWakeAfterThatUpdateAndStartNext
                                      "child.update", "spawner.lateUpdate", "child.lateUpdate"));
 }
 
+// A package creates its system on first use, which may be in the middle of another system's turn.
+class LateJoiner : public EngineSystem {
+public:
+    explicit LateJoiner(std::vector<std::string>& journal) : journal_(journal) {}
+    void beginFrame(Engine& engine) override {
+        if (!engine.system<PhaseProbe>())
+            engine.addSystem<PhaseProbe>(journal_);
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+TEST_F(FrameOrderTest, ASystemAddedDuringAStepTakesItsTurnInTheSameFrame) {
+    engine.addSystem<LateJoiner>(journal);
+    frames(1);
+    EXPECT_THAT(journal, ElementsAre("input", "physics", "animate", "draw", "end"));
+}
+
 } // namespace

@@ -1,0 +1,12 @@
+#include "engine/ui/Button.hpp"
+
+namespace engine {
+
+bool Button::click() {
+    if (!isInteractable())
+        return false;
+    onClick.invoke();
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include "engine/animation/CanvasGroup.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/Keys.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Selectable.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+// Calls `visit` for every active object below (and on) a canvas, parents before children,
+// children in sibling order: the drawing order.
+template <class Visit>
+void walk(GameObject& object, Visit& visit) {
+    if (object.destroyed() || !object.activeInHierarchy())
+        return;
+    visit(object);
+    for (Transform* child : std::vector<Transform*>(object.transform().children()))
+        walk(child->gameObject(), visit);
+}
+
+template <class T>
+bool hasEnabled(const GameObject& object) {
+    for (T* c : object.getComponents<T>())
+        if (c->enabled())
+            return true;
+    return false;
+}
+
+bool catchesPointer(const GameObject& object) {
+    if (!object.getComponent<RectTransform>())
+        return false;
+    bool target = hasEnabled<Selectable>(object);
+    for (Graphic* g : object.getComponents<Graphic>())
+        target = target || (g->enabled() && g->raycastTarget());
+    return target && CanvasGroup::blocksRaycastsInHierarchy(object);
+}
+
+bool sameKey(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+UiSystem& UiSystem::of(Engine& engine) {
+    if (auto* ui = engine.system<UiSystem>())
+        return *ui;
+    Input::of(engine); // input first, so its events are ready when the UI routes them
+    return engine.addSystem<UiSystem>(engine);
+}
+
+// Like the engine's own calls into scripts: a throwing callback is logged, and the frame goes on.
+template <class F>
+void UiSystem::guarded(Component& component, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        engine_.log().error("Exception in {}.{} on \"{}\": {}", component.typeName(), hook,
+                            component.gameObject().name(), e.what());
+    } catch (...) {
+        engine_.log().error("Exception in {}.{} on \"{}\"", component.typeName(), hook,
+                            component.gameObject().name());
+    }
+}
+
+// --- Canvases and drawing -------------------------------------------------------------------
+
+void UiSystem::addCanvas(Canvas& canvas) {
+    if (std::none_of(canvases_.begin(), canvases_.end(), [&](auto& c) { return c.get() == &canvas; }))
+        canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::removeCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](auto& c) { return !c || c.get() == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::canvases() const {
+    std::vector<Canvas*> roots;
+    for (const Handle<Canvas>& c : canvases_)
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas())
+            roots.push_back(c.get());
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder())
+            return a->sortingOrder() < b->sortingOrder();
+        return a->gameObject().creationOrder() < b->gameObject().creationOrder();
+    });
+    return roots;
+}
+
+void UiSystem::layout() {
+    auto apply = [](GameObject& object) {
+        for (LayoutGroup* group : object.getComponents<LayoutGroup>())
+            if (group->enabled())
+                group->applyLayout();
+    };
+    for (Canvas* canvas : canvases())
+        walk(canvas->gameObject(), apply);
+}
+
+std::vector<Graphic*> UiSystem::drawList() {
+    layout();
+    std::vector<Graphic*> graphics;
+    auto collect = [&](GameObject& object) {
+        for (Graphic* g : object.getComponents<Graphic>())
+            if (g->enabled())
+                graphics.push_back(g);
+    };
+    for (Canvas* canvas : canvases())
+        walk(canvas->gameObject(), collect);
+    return graphics;
+}
+
+// --- Hit testing ----------------------------------------------------------------------------
+
+GameObject* UiSystem::raycast(Vector2 screen) const {
+    std::vector<GameObject*> targets;
+    auto collect = [&](GameObject& object) {
+        if (catchesPointer(object))
+            targets.push_back(&object);
+    };
+    for (Canvas* canvas : canvases())
+        walk(canvas->gameObject(), collect);
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if ((*it)->getComponent<RectTransform>()->containsScreenPoint(screen))
+            return *it;
+    return nullptr;
+}
+
+Selectable* UiSystem::controlFor(GameObject* hit) const {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        for (Selectable* s : t->gameObject().getComponents<Selectable>())
+            if (s->enabled())
+                return s;
+    return nullptr;
+}
+
+Selectable* UiSystem::controlAt(Vector2 screen) const {
+    return controlFor(raycast(screen));
+}
+
+bool UiSystem::isPointerOverUi() const {
+    const Input* input = engine_.system<Input>();
+    return isPointerOverUi(input ? input->primaryPointer() : mousePointerId);
+}
+
+bool UiSystem::isPointerOverUi(PointerId pointer) const {
+    if (auto it = presses_.find(pointer); it != presses_.end() && it->second.onUi)
+        return true;
+    const Input* input = engine_.system<Input>();
+    const auto position = input ? input->pointerPosition(pointer) : std::nullopt;
+    return position && raycast(*position);
+}
+
+// --- The frame ------------------------------------------------------------------------------
+
+void UiSystem::beginFrame(Engine& engine) {
+    Input* input = engine.system<Input>();
+    if (!input)
+        return;
+    input->prepareFrame();
+    std::erase_if(presses_, [](const auto& entry) { return entry.second.released; });
+    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
+
+    // Controls may build or remove objects in their callbacks; those wake when routing is over.
+    Engine::CreationBatch batch(engine);
+    for (const InputEvent& event : input->frameEvents()) {
+        if (event.isPointer())
+            routePointer(event);
+        else if (event.type == InputEvent::Type::KeyDown)
+            routeKey(event);
+        else if (event.type == InputEvent::Type::Text)
+            routeText(event);
+    }
+    updateHover(*input);
+    layout();
+}
+
+void UiSystem::routePointer(const InputEvent& event) {
+    layout(); // an earlier event's callbacks may have moved things
+    const PointerId id = event.pointer;
+    switch (event.type) {
+    case InputEvent::Type::PointerDown: {
+        GameObject* hit = raycast(event.position);
+        Selectable* target = controlFor(hit);
+        presses_[id] = {target, event.position, hit != nullptr, false};
+        if (focused_ && focused_.get() != target)
+            setFocus(nullptr); // a press anywhere else ends the edit
+        if (target && target->isInteractable())
+            guarded(*target, "onPointerDown", [&] {
+                target->onPointerDown({id, event.position, event.position});
+            });
+        break;
+    }
+    case InputEvent::Type::PointerMove: {
+        auto it = presses_.find(id);
+        if (it == presses_.end() || it->second.released)
+            break;
+        const Press press = it->second;
+        if (Selectable* target = press.target.get(); target && target->isInteractable())
+            guarded(*target, "onPointerDrag", [&] {
+                target->onPointerDrag({id, event.position, press.start});
+            });
+        break;
+    }
+    default: { // PointerUp
+        auto it = presses_.find(id);
+        if (it == presses_.end() || it->second.released)
+            break;
+        it->second.released = true;
+        const Press press = it->second;
+        Selectable* target = press.target.get();
+        if (!target || !target->isInteractable())
+            break;
+        const PointerEventData data{id, event.position, press.start};
+        guarded(*target, "onPointerUp", [&] { target->onPointerUp(data); });
+        if (press.target && target->isInteractable() && controlAt(event.position) == target)
+            guarded(*target, "onPointerClick", [&] { target->onPointerClick(data); });
+        break;
+    }
+    }
+}
+
+void UiSystem::routeKey(const InputEvent& event) {
+    InputField* field = focused_.get();
+    if (!field)
+        return;
+    if (sameKey(event.text, keys::backspace)) {
+        if (field->isInteractable())
+            guarded(*field, "deleteBackward", [&] { field->deleteBackward(); });
+    } else if (sameKey(event.text, keys::enter) || sameKey(event.text, keys::keypadEnter) ||
+               sameKey(event.text, keys::escape)) {
+        setFocus(nullptr);
+    }
+}
+
+void UiSystem::routeText(const InputEvent& event) {
+    if (InputField* field = focused_.get(); field && field->isInteractable())
+        guarded(*field, "type", [&] { field->type(event.text); });
+}
+
+void UiSystem::updateHover(const Input& input) {
+    const auto mouse = input.pointerPosition(mousePointerId);
+    hovered_ = mouse ? controlAt(*mouse) : nullptr;
+}
+
+bool UiSystem::isPressed(const Selectable& control) const {
+    return std::any_of(presses_.begin(), presses_.end(), [&](const auto& entry) {
+        return !entry.second.released && entry.second.target.get() == &control;
+    });
+}
+
+void UiSystem::setFocus(InputField* field) {
+    if (focused_.get() == field)
+        return;
+    InputField* leaving = focused_.get();
+    focused_ = field;
+    if (leaving)
+        guarded(*leaving, "onEndEdit", [&] { leaving->onEndEdit.invoke(leaving->text()); });
+}
+
+} // namespace engine

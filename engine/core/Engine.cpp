@@ -208,7 +208,8 @@ void Engine::setHierarchyActive(GameObject& object, bool parentActive) {
 }
 
 void Engine::destroy(GameObject& object) {
-    if (object.destroyed())
+    // A hook that destroys its own object again while it is being destroyed changes nothing.
+    if (object.destroyed() || object.destroying_)
         return;
     object.transform().detachFromParent();
     destroyTree(object);
@@ -223,6 +224,7 @@ void Engine::destroy(GameObject& object, float delaySeconds) {
 }
 
 void Engine::destroyTree(GameObject& object) {
+    object.destroying_ = true;
     const bool wasActive = object.activeInHierarchy_;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];

@@ -115,6 +115,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesLoads_ = false;
+    bool destroying_ = false; // its destroy hooks are running
 };
 
 } // namespace engine

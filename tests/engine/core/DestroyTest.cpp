@@ -106,3 +106,30 @@ TEST_F(DestroyTest, AScriptMayDestroyItsOwnObjectAndFinishItsUpdate) {
 }
 
 } // namespace
+
+namespace {
+
+// Destroys its own object again from its disable hook, as a cleanup script might.
+class DestroysAgainOnDisable : public enginetest::Recorder {
+public:
+    using Recorder::Recorder;
+    void onDisable() override {
+        Recorder::onDisable();
+        engine().destroy(gameObject());
+    }
+};
+
+TEST_F(DestroyTest, DestroyingAgainFromADestroyHookRunsTheHooksOnce) {
+    GameObject* self = nullptr;
+    {
+        Engine::CreationBatch batch(engine);
+        self = &engine.createObject("self");
+        self->addComponent<DestroysAgainOnDisable>(journal, "self");
+    }
+    frames(1);
+    journal.clear();
+    engine.destroy(*self);
+    EXPECT_THAT(journal, ElementsAre("self.onDisable", "self.onDestroy"));
+}
+
+} // namespace

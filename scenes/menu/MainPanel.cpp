@@ -1,0 +1,73 @@
+#include "engine/animation/Animator.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/menus/ActivateObjects.hpp"
+#include "game/menus/MenuAnimationsManager.hpp"
+#include "game/menus/PlayNextDay.hpp"
+#include "game/menus/sceneManager.hpp"
+#include "scenes/menu/MenuPanels.hpp"
+#include "scenes/menu/MenuScenes.hpp"
+#include "scenes/menu/MenuWidgets.hpp"
+#include "scenes/menu/PanelAnimations.hpp"
+
+namespace scenes::menu {
+
+namespace {
+
+using engine::Vector2;
+
+constexpr Vector2 panelSize{900, 900};
+constexpr Vector2 wideButton{760, 130};
+constexpr Vector2 playButton{760, 150};
+constexpr Vector2 halfButton{370, 120};
+constexpr float spacing = 28;
+
+void buildPlayButton(const MenuWiring& w, engine::Transform& panel) {
+    engine::Button& button =
+        widgets::makeButton(w.engine, panel, "PlayButton", "Play", widgets::primaryButton(), playButton, 62);
+    auto& play = button.gameObject().addComponent<game::PlayNextDay>();
+    play.label = button.gameObject().getComponentInChildren<engine::Text>(true);
+    play.dayCount = MenuScenes::dayCount;
+    play.loadIndexStartsFrom = MenuScenes::firstDay;
+    widgets::onClick(button, play, &game::PlayNextDay::Play);
+}
+
+void buildBottomRow(const MenuWiring& w, engine::Transform& panel) {
+    engine::GameObject& row = w.engine.createObject("BottomRow", &panel);
+    engine::RectTransform::of(row).setSizeDelta({wideButton.x, halfButton.y});
+    auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
+    layout.setSpacing(wideButton.x - 2 * halfButton.x);
+
+    engine::Button& settings = widgets::makeButton(w.engine, row.transform(), "SettingsButton", "Settings",
+                                                   widgets::quietButton(), halfButton, 48);
+    widgets::onClick(settings, w.animations, &game::MenuAnimationsManager::OpenSettingsCall);
+    engine::Button& quit = widgets::makeButton(w.engine, row.transform(), "QuitButton", "Quit",
+                                               widgets::dangerButton(), halfButton, 48);
+    widgets::onClick(quit, w.scenes, &game::sceneManager::Exit);
+}
+
+} // namespace
+
+engine::Animator& buildMainPanel(const MenuWiring& w) {
+    engine::GameObject& panel = widgets::makeCard(w.engine, w.canvas, "MainPanel", panelSize, spacing);
+    widgets::place(panel, {0.5f, 1}, {0.5f, 0.5f}, {0, -panelsTop - panelSize.y / 2}, panelSize);
+    engine::Transform& content = panel.transform();
+
+    buildPlayButton(w, content);
+    engine::Button& continueButton = widgets::makeButton(w.engine, content, "ContinueButton", "Continue",
+                                                         widgets::secondaryButton(), wideButton);
+    widgets::onClick(continueButton, w.scenes, &game::sceneManager::ContinueScene);
+    engine::Button& levels = widgets::makeButton(w.engine, content, "LevelsButton", "Choose a day",
+                                                 widgets::secondaryButton(), wideButton);
+    widgets::onClick(levels, w.levelSelectSwitch, &game::ActivateObjects::activateObjects);
+    engine::Button& tutorial = widgets::makeButton(w.engine, content, "TutorialButton", "How to play",
+                                                   widgets::secondaryButton(), wideButton);
+    widgets::onClick(tutorial, w.scenes, &game::sceneManager::LoadScene, MenuScenes::tutorial);
+    buildBottomRow(w, content);
+
+    return animateInMenuFlow(panel, panelController(), w.animations, "MainPanel");
+}
+
+} // namespace scenes::menu

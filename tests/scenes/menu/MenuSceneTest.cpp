@@ -1,0 +1,165 @@
+#include "engine/animation/Animator.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/HeadlessPlatform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/foundation/SaveKeys.hpp"
+#include "game/menus/sceneManager.hpp"
+#include "scenes/menu/MenuSceneFixture.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using MenuSceneTest = menutest::MenuSceneFixture;
+
+TEST_F(MenuSceneTest, ContinueCoversTheMenuAndOpensTheSceneAfterTheFurthestWonDayASecondLater) {
+    const struct {
+        std::optional<int> maxDayIndex;
+        int expected;
+    } cases[] = {{std::nullopt, 3}, {5, 6}};
+    for (const auto& c : cases) {
+        if (c.maxDayIndex)
+            save().save(game::keys::maxDayIndex, *c.maxDayIndex);
+        openMenu();
+        ASSERT_TRUE(tap("ContinueButton"));
+        EXPECT_TRUE(object("SceneTransition").getComponent<engine::Animator>()->isInState("Cover"));
+        seconds(0.9f);
+        EXPECT_EQ(engine.activeSceneIndex(), 1) << "still covering";
+        seconds(0.15f);
+        EXPECT_EQ(engine.activeSceneIndex(), c.expected);
+    }
+}
+
+// The transition waits a second of game time, and the load itself puts the clock back to normal.
+TEST_F(MenuSceneTest, ASlowedMenuStillLoadsAfterOneGameSecondAndTheDayRunsAtNormalSpeed) {
+    openMenu();
+    engine.setTimeScale(0.5f);
+    ASSERT_TRUE(tap("ContinueButton"));
+    seconds(1.8f);
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    seconds(0.3f);
+    EXPECT_EQ(engine.activeSceneIndex(), 3);
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+}
+
+TEST_F(MenuSceneTest, MainPanelButtonsOpenTheirScenes) {
+    const struct {
+        const char* button;
+        std::optional<int> maxDayCompleted;
+        const char* label;
+        int expected;
+    } cases[] = {
+        {"PlayButton", std::nullopt, "Play day 1", 3},
+        {"PlayButton", 4, "Play day 5", 7},
+        {"PlayButton", 12, "Play day 12", 14},
+        {"TutorialButton", std::nullopt, "How to play", 2},
+    };
+    for (const auto& c : cases) {
+        save().clear();
+        if (c.maxDayCompleted)
+            save().save(game::keys::maxDayCompleted, *c.maxDayCompleted);
+        openMenu();
+        EXPECT_EQ(object(c.button).getComponentInChildren<engine::Text>()->text(), c.label);
+        ASSERT_TRUE(tap(c.button));
+        seconds(1.1f);
+        EXPECT_EQ(engine.activeSceneIndex(), c.expected) << c.button << " " << c.label;
+    }
+}
+
+TEST_F(MenuSceneTest, QuitButtonQuits) {
+    openMenu();
+    ASSERT_TRUE(tap("QuitButton"));
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(MenuSceneTest, LevelsButtonShowsTheLevelSelectAndBackReturns) {
+    openMenu();
+    ASSERT_TRUE(tap("LevelsButton"));
+    EXPECT_TRUE(shown("LevelSelectPanel"));
+    EXPECT_FALSE(shown("MainPanel"));
+    EXPECT_TRUE(logged("max day completed 1"));
+    EXPECT_EQ(object("DayButton7").getComponentInChildren<engine::Text>()->text(), "7");
+
+    ASSERT_TRUE(tap("BackButton"));
+    EXPECT_FALSE(shown("LevelSelectPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
+}
+
+TEST_F(MenuSceneTest, ADayIsLockedUntilTheDayBeforeIsWon) {
+    const struct {
+        std::optional<int> maxDayCompleted;
+        bool day2Open;
+        int afterTappingDay2;
+    } cases[] = {{std::nullopt, false, 1}, {1, true, 4}};
+    for (const auto& c : cases) {
+        save().clear();
+        if (c.maxDayCompleted)
+            save().save(game::keys::maxDayCompleted, *c.maxDayCompleted);
+        openMenu();
+        ASSERT_TRUE(tap("LevelsButton"));
+        frames(1);
+        EXPECT_EQ(object("DayButton2").getComponent<engine::Button>()->interactable(), c.day2Open);
+        EXPECT_EQ(object("DayButton2").transform().find("Lock")->gameObject().activeSelf(), !c.day2Open);
+        tap("DayButton2");
+        seconds(1.1f);
+        EXPECT_EQ(engine.activeSceneIndex(), c.afterTappingDay2);
+    }
+}
+
+TEST_F(MenuSceneTest, SettingsSlideInBehindThePoliceCarAndOutAgain) {
+    openMenu();
+    ASSERT_TRUE(tap("SettingsButton"));
+    seconds(0.4f);
+    EXPECT_TRUE(shown("SlidingPicture")) << "the car crosses between the panels";
+    EXPECT_FALSE(shown("MainPanel"));
+    seconds(0.9f);
+    EXPECT_TRUE(shown("SettingsPanel"));
+    EXPECT_FALSE(shown("SlidingPicture"));
+
+    ASSERT_TRUE(tap("CloseSettingsButton"));
+    seconds(0.4f);
+    EXPECT_TRUE(shown("SlidingPicture"));
+    EXPECT_FALSE(shown("SettingsPanel"));
+    seconds(0.9f);
+    EXPECT_TRUE(shown("MainPanel"));
+    EXPECT_FALSE(shown("SlidingPicture"));
+    EXPECT_TRUE(tap("LevelsButton")) << "the main panel takes taps again";
+}
+
+TEST_F(MenuSceneTest, TheSoundSwitchMutesForTheRestOfTheSession) {
+    openMenu();
+    ASSERT_TRUE(tap("SettingsButton"));
+    seconds(1.4f);
+    ASSERT_TRUE(tap("SoundToggle"));
+    EXPECT_TRUE(engine::AudioSystem::of(engine).muted());
+    EXPECT_EQ(object("SoundLabel").getComponent<engine::Text>()->text(), "Music and sounds: off");
+
+    engine.loadScene(3);
+    frames(1);
+    openMenu();
+    EXPECT_TRUE(engine::AudioSystem::of(engine).muted());
+    auto* toggle = engine.findObjectOfType<engine::Toggle>(true);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isOn()) << "the menu shows the sound as it stands";
+}
+
+TEST_F(MenuSceneTest, LinkButtonsOpenTheirAddresses) {
+    openMenu();
+    ASSERT_TRUE(tap("SettingsButton"));
+    seconds(1.4f);
+    const scenes::MenuLinks links;
+    for (const char* button :
+         {"PrivacyPolicyButton", "RateButton", "InstagramButton", "ContactButton", "EventEmailButton"})
+        EXPECT_TRUE(tap(button)) << button;
+    const auto& platform = dynamic_cast<engine::HeadlessPlatform&>(engine.platform());
+    EXPECT_EQ(platform.openedUrls(),
+              (std::vector<std::string>{links.privacyPolicy, links.storePage, links.instagramPage,
+                                        links.contactEmail, links.eventEmail}));
+}
+
+} // namespace

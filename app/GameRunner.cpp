@@ -1,23 +1,48 @@
 #include "app/GameRunner.hpp"
 
+#include "app/automation/ScriptError.hpp"
+#include "app/automation/ScriptParser.hpp"
+#include "app/automation/ScriptPlayer.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/SdlMixerBackend.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/FileLogSink.hpp"
 #include "engine/core/StderrLogSink.hpp"
+#include "engine/sdl/FrameClock.hpp"
+#include "engine/sdl/SdlEvents.hpp"
+#include "engine/sdl/SdlRenderer.hpp"
+#include "engine/sdl/SdlWindow.hpp"
+#include "engine/services/GamepadRumble.hpp"
+#include "engine/services/JsonLinesAnalyticsSink.hpp"
+#include "engine/services/PlatformServices.hpp"
+#include "engine/services/SdlPlatform.hpp"
+#include "scenes/BuildList.hpp"
+#include "scenes/level/LevelError.hpp"
+#include "scenes/level/LevelLoader.hpp"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace app {
 
 namespace {
 
+constexpr const char* windowTitle = "Lockdown Patrol";
+
+int fail(const std::string& message) {
+    fmt::print(stderr, "lockdown-patrol: {}\n", message);
+    return 2;
+}
+
 // The first scene the player sees: by build index, by name, or the first in the list.
 bool loadFirstScene(engine::Engine& engine, const std::string& scene) {
     if (scene.empty())
-        return engine.sceneList().count() == 0 || engine.loadScene(0);
+        return engine.loadScene(0);
     int index = 0;
     auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
     if (error == std::errc{} && end == scene.data() + scene.size())
@@ -25,38 +50,126 @@ bool loadFirstScene(engine::Engine& engine, const std::string& scene) {
     return engine.loadScene(scene);
 }
 
+// Everything the window build adds to the engine: the window, its renderer and events, sound
+// through SDL_mixer and a gamepad's rumble. Headless runs that want a screenshot get the same
+// renderer on SDL's offscreen driver, and nothing else.
+struct Presentation {
+    std::shared_ptr<engine::SdlWindow> window;
+    engine::SdlRenderer* renderer = nullptr;
+    std::unique_ptr<engine::SdlEvents> events;
+};
+
+bool takesScreenshots(const std::optional<AutomationScript>& script) {
+    return script && std::any_of(script->commands.begin(), script->commands.end(), [](const ScriptCommand& c) {
+               return c.kind == ScriptCommand::Kind::Screenshot;
+           });
+}
+
+bool present(engine::Engine& engine, const Options& options, bool screenshots, Presentation& presentation,
+             std::string& error) {
+    const bool wantsPicture = !options.headless || !options.screenshot.empty() || screenshots;
+    if (!wantsPicture)
+        return true;
+    engine::SdlWindowSettings settings;
+    settings.title = windowTitle;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.offscreen = options.headless;
+    presentation.window = engine::SdlWindow::open(settings, error);
+    if (!presentation.window)
+        return false;
+    presentation.renderer = &engine.addSystem<engine::SdlRenderer>(
+        engine, presentation.window, engine::SdlRendererSettings{LP_ASSET_DIR, {}});
+    if (!options.headless) {
+        presentation.events = std::make_unique<engine::SdlEvents>(presentation.window);
+        engine.addSystem<engine::AudioSystem>(engine, std::make_unique<engine::SdlMixerBackend>());
+        engine::PlatformServices::of(engine).vibration().setMotor(std::make_shared<engine::GamepadRumble>());
+    }
+    return true;
+}
+
 } // namespace
 
 int runGame(const Options& options) {
+    // Everything the user handed in is checked before the save folder is touched, so bad input
+    // writes nothing.
+    std::optional<AutomationScript> script;
+    if (!options.script.empty()) {
+        try {
+            script = ScriptParser::load(options.script);
+        } catch (const ScriptError& e) {
+            return fail(e.what());
+        }
+    }
+    std::optional<scenes::LevelFile> level;
+    if (!options.level.empty()) {
+        try {
+            level = scenes::LevelLoader::loadFile(options.level);
+        } catch (const scenes::LevelError& e) {
+            return fail(e.what());
+        }
+    }
+
     std::error_code error;
     std::filesystem::create_directories(options.saveDir(), error);
-    if (error) {
-        fmt::print(stderr, "lockdown-patrol: cannot create the data folder {}: {}\n", options.saveDir().string(),
-                   error.message());
-        return 2;
-    }
+    if (error)
+        return fail(fmt::format("cannot create the data folder {}: {}", options.saveDir().string(), error.message()));
+
     engine::EngineSettings settings;
     settings.persistentDataPath = options.saveDir();
     settings.seed = options.seed;
+    if (!options.headless)
+        settings.platform = std::make_shared<engine::SdlPlatform>();
     engine::Engine engine(settings);
-    engine.log().addSink(std::make_shared<engine::StderrLogSink>(engine::LogLevel::Warning));
+    engine.log().addSink(std::make_shared<engine::StderrLogSink>(engine::LogLevel::Error));
     if (!options.logFile.empty()) {
         auto file = std::make_shared<engine::FileLogSink>(options.logFile);
-        if (!file->isOpen()) {
-            fmt::print(stderr, "lockdown-patrol: cannot write the log file {}\n", options.logFile.string());
-            return 2;
-        }
+        if (!file->isOpen())
+            return fail(fmt::format("cannot write the log file {}", options.logFile.string()));
         engine.log().addSink(file);
     }
+    // Analytics live beside the save folder, never inside it, so clearing the save keeps them.
+    engine::PlatformServices::of(engine).analytics().setSink(
+        std::make_shared<engine::JsonLinesAnalyticsSink>(options.dataDir / "analytics.jsonl"));
 
-    if (!loadFirstScene(engine, options.scene)) {
-        fmt::print(stderr, "lockdown-patrol: no scene \"{}\" in the build list\n", options.scene);
-        return 2;
+    Presentation presentation;
+    const bool screenshots = takesScreenshots(script);
+    ScriptPlayer* player = nullptr;
+    if (script) {
+        // The player takes its turn before Input and the UI read the frame's events.
+        player = &ScriptPlayer::install(engine, std::move(*script), [&presentation](const std::filesystem::path& file) {
+            return presentation.renderer && presentation.renderer->saveScreenshot(file);
+        });
+    }
+    std::string windowError;
+    if (!present(engine, options, screenshots, presentation, windowError))
+        return fail("cannot open the window: " + windowError);
+
+    scenes::registerBuildList(engine);
+    if (level) {
+        scenes::playLevel(engine, std::move(*level));
+    } else if (!loadFirstScene(engine, options.scene)) {
+        return fail(fmt::format("no scene \"{}\" in the build list", options.scene));
     }
 
-    const float dt = static_cast<float>(options.dt);
-    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
-        engine.step(dt);
+    if (options.headless) {
+        const float dt = static_cast<float>(options.dt);
+        for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
+            engine.step(dt);
+    } else {
+        engine::FrameClock clock;
+        for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+            presentation.events->pump(engine);
+            engine.step(clock.tick());
+            if (!presentation.window->presentWaits())
+                clock.waitForNextFrame(engine.screen().targetFrameRate);
+        }
+    }
+
+    if (player && player->failed())
+        return fail(player->error());
+    if (!options.screenshot.empty() && !(presentation.renderer && presentation.renderer->saveScreenshot(options.screenshot)))
+        return fail(fmt::format("cannot write the screenshot {}", options.screenshot.string()));
     return 0;
 }
 

@@ -18,7 +18,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     Options options;
     std::string dataDir;
     int frames = 0;
-    std::string logFile;
+    std::string logFile, level, script, screenshot;
 
     CLI::App cli{"Lockdown Patrol: catch the lockdown breakers before the countdown ends.", "lockdown-patrol"};
     cli.add_option("--data-dir", dataDir,
@@ -31,7 +31,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
     cli.add_option("--scene", options.scene, "First scene, by build index or by name");
+    cli.add_option("--level", level, "Play a patrol day built from this level file (a player's own day)");
+    cli.add_option("--script", script,
+                   "Play timed input from this file: one command a line, e.g. 'at 1.5 click StartButton'");
+    cli.add_flag("--bot", options.bot, "Let the autopilot play the patrol days (demo, soak runs, benchmarks)");
+    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to this file (works headless)");
     cli.add_option("--log", logFile, "Also write the log to this file");
+    cli.add_option("--width", options.width, "Window width in pixels (default 540)")->check(CLI::Range(64, 8192));
+    cli.add_option("--height", options.height, "Window height in pixels (default 960)")->check(CLI::Range(64, 8192));
 
     try {
         cli.parse(argc, argv);
@@ -43,8 +50,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     options.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     if (framesOption->count() > 0)
         options.frames = frames;
-    if (!logFile.empty())
-        options.logFile = logFile;
+    options.logFile = logFile;
+    options.level = level;
+    options.script = script;
+    options.screenshot = screenshot;
     return {options, 0, {}};
 }
 

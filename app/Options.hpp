@@ -16,7 +16,12 @@ struct Options {
     double dt = 1.0 / 60.0;        // fixed step of headless runs
     std::uint64_t seed = 0;
     std::string scene;             // build index or name of the first scene; empty: the first
+    std::filesystem::path level;   // a patrol day built from this level file instead
+    std::filesystem::path script;  // timed input to play
+    bool bot = false;              // the autopilot plays the patrol days
+    std::filesystem::path screenshot; // a PNG of the last frame
     std::filesystem::path logFile;
+    int width = 540, height = 960; // window size in pixels
 
     std::filesystem::path saveDir() const { return dataDir / "save"; }
 };

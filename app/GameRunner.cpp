@@ -1,6 +1,7 @@
 #include "app/GameRunner.hpp"
 
 #include "app/automation/ScriptError.hpp"
+#include "app/bot/Autopilot.hpp"
 #include "app/automation/ScriptParser.hpp"
 #include "app/automation/ScriptPlayer.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -135,8 +136,11 @@ int runGame(const Options& options) {
     Presentation presentation;
     const bool screenshots = takesScreenshots(script);
     ScriptPlayer* player = nullptr;
+    // Whatever plays on the player's behalf takes its turn before Input and the UI read the
+    // frame's events: the autopilot first, then a script's timed input.
+    if (options.bot)
+        Autopilot::install(engine);
     if (script) {
-        // The player takes its turn before Input and the UI read the frame's events.
         player = &ScriptPlayer::install(engine, std::move(*script), [&presentation](const std::filesystem::path& file) {
             return presentation.renderer && presentation.renderer->saveScreenshot(file);
         });

@@ -10,6 +10,7 @@
 #include "game/patrol/CheckpointGenerator.hpp"
 #include "game/patrol/GameManager.hpp"
 #include "game/patrol/HealthBar.hpp"
+#include "game/patrol/PatrolTags.hpp"
 #include "game/patrol/PlayerMovementManager.hpp"
 #include "game/patrol/PowerUpHandler.hpp"
 #include "game/patrol/ScoreManager.hpp"
@@ -171,7 +172,7 @@ void PatrolHudBuilder::buildViolatorsLeft(Transform& bar) {
     // The referee shows the first icons, one per violator still free, and hides the rest.
     GameObject& icons = iconGrid(engine_, panel.transform(), "Finish", bottom, {0, 0}, {size.x, 104},
                                  {40, 48}, 6, Alignment::UpperCenter);
-    icons.setTag("Finish");
+    icons.setTag(game::tags::finish);
     const int shown = std::min(static_cast<int>(level_.violatorStarts.size()), maxViolatorIcons);
     for (int i = 0; i < shown; ++i)
         widgets::makeImage(engine_, icons.transform(), fmt::format("Violator icon {}", i + 1),

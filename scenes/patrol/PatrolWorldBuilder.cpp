@@ -65,7 +65,7 @@ constexpr float straightTriggerFactor = 10;
 constexpr float carRadius = 0.5f;   // what blasts and tip blocks find of the car
 constexpr float enemyRadius = 0.3f; // what contact checks find of a violator
 constexpr float wallBoxSize = 1.9f;
-constexpr float personSize = 1.5f; // drawn larger than they touch, to be seen on a phone
+constexpr float personSize = 1.5f;     // drawn larger than they touch, to be seen on a phone
 constexpr float cameraHeight = -10;    // cameras look from negative z down onto the ground
 constexpr float cameraDamping = 0.12f; // seconds: the view trails the car just enough to feel it move
 constexpr float virusContactSeconds = 0.8f;
@@ -89,8 +89,7 @@ engine::CircleCollider2D& trigger(GameObject& object, float radius) {
 // A steady pick of roof for a cell, so a town looks the same every time it is built without
 // drawing from the game's random numbers.
 int roofFor(Cell cell) {
-    const auto mix =
-        static_cast<unsigned>(cell.column * 73856093) ^ static_cast<unsigned>(cell.row * 19349663);
+    const auto mix = static_cast<unsigned>(cell.column) * 73856093u ^ static_cast<unsigned>(cell.row) * 19349663u;
     return static_cast<int>(mix % static_cast<unsigned>(roadArt::roofVariants()));
 }
 
@@ -338,7 +337,8 @@ void PatrolWorldBuilder::buildCamera() {
 
     GameObject& eye = engine_.createObject("MainCamera");
     eye.setTag(engine::Camera::mainCameraTag);
-    eye.transform().setPosition(day_.car->transform().position() + framed(carSize, HudLayout::mapMiddle)); // the rig takes over
+    eye.transform().setPosition(day_.car->transform().position() +
+                                framed(carSize, HudLayout::mapMiddle)); // the rig takes over
     auto& camera = eye.addComponent<engine::Camera>();
     camera.projection = engine::Camera::Projection::Orthographic;
     camera.orthographicSize = carSize;
@@ -404,7 +404,7 @@ void PatrolWorldBuilder::buildWalls() {
     for (int row = 0; row < level_.height; ++row)
         for (int column = 0; column < level_.width; ++column)
             if (level_.tile({column, row}) == LevelFile::Tile::building)
-                (void)roofAt;
+                roofAt({column, row});
     for (Cell cell : level_.wallBoxes())
         if (!level_.contains(cell))
             roofAt(cell);
@@ -416,7 +416,8 @@ void PatrolWorldBuilder::buildWalls() {
 
 engine::Prefab PatrolWorldBuilder::tipBlock(engine::Transform& labels) const {
     engine::Handle<GameObject> canvas(&labels.gameObject());
-    const float drawnFor = carViewSize(level_, aspectOf(engine_.screen())); // labels keep their size to the town
+    const float drawnFor =
+        carViewSize(level_, aspectOf(engine_.screen())); // labels keep their size to the town
     return [canvas, drawnFor](engine::Engine& engine) -> GameObject& {
         GameObject& block = engine.createObject("TipBlock");
         draw(block, roadArt::kiosk(), {LevelFile::tileSpacing, LevelFile::tileSpacing}, buildingLayer);

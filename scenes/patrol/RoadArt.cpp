@@ -66,7 +66,9 @@ std::string tileName(bool up, bool down, bool left, bool right) {
 
 } // namespace
 
-engine::Sprite roadTile(bool up, bool down, bool left, bool right) {
+namespace {
+
+engine::Sprite drawRoadTile(bool up, bool down, bool left, bool right) {
     const std::array<bool, 4> joins{left, right, up, down};
     const int arms = left + right + up + down;
     PictureSketch sketch({tile, tile});
@@ -87,6 +89,23 @@ engine::Sprite roadTile(bool up, bool down, bool left, bool right) {
             laneDashes(sketch, side);
     }
     return sketch.sprite(tileName(up, down, left, right));
+}
+
+// Every tile picture, drawn once: indexed by up·8 + down·4 + left·2 + right.
+const std::array<engine::Sprite, 16>& roadPictures() {
+    static const std::array<engine::Sprite, 16> pictures = [] {
+        std::array<engine::Sprite, 16> all;
+        for (unsigned i = 1; i < all.size(); ++i)
+            all[i] = drawRoadTile(i & 8u, i & 4u, i & 2u, i & 1u);
+        return all;
+    }();
+    return pictures;
+}
+
+} // namespace
+
+engine::Sprite roadTile(bool up, bool down, bool left, bool right) {
+    return roadPictures()[(up ? 8u : 0u) + (down ? 4u : 0u) + (left ? 2u : 0u) + (right ? 1u : 0u)];
 }
 
 void dress(game::RoadGraphics& g) {
@@ -128,8 +147,10 @@ int roofVariants() {
     return static_cast<int>(roofStyles.size());
 }
 
-engine::Sprite roof(int variant) {
-    const RoofStyle& style = roofStyles[static_cast<std::size_t>(variant) % roofStyles.size()];
+namespace {
+
+engine::Sprite drawRoof(std::size_t variant) {
+    const RoofStyle& style = roofStyles[variant];
     PictureSketch sketch({tile, tile});
     sketch.rounded({6, 3}, {97, 94}, 10, colors::roofShade); // the wall's shadow, to the south-east
     sketch.rounded({4, 6}, {94, 96}, 10, style.roof);
@@ -138,7 +159,19 @@ engine::Sprite roof(int variant) {
     if (style.skylights)
         for (float x = 14; x < 90; x += 22)
             sketch.box({x, 46}, {x + 12, 52}, colors::roofShade);
-    return sketch.sprite("roof-" + std::to_string(variant % roofVariants()));
+    return sketch.sprite("roof-" + std::to_string(variant));
+}
+
+} // namespace
+
+engine::Sprite roof(int variant) {
+    static const std::array<engine::Sprite, roofStyles.size()> roofs = [] {
+        std::array<engine::Sprite, roofStyles.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = drawRoof(i);
+        return all;
+    }();
+    return roofs[static_cast<std::size_t>(variant) % roofs.size()];
 }
 
 engine::Sprite kiosk() {

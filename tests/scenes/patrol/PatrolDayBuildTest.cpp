@@ -1,3 +1,4 @@
+#include "engine/animation/CanvasGroup.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -9,7 +10,11 @@
 #include "game/patrol/PowerUpHandler.hpp"
 #include "game/patrol/Road.hpp"
 #include "game/patrol/RoadSide.hpp"
+#include "game/patrol/TextNotifier.hpp"
 #include "game/patrol/Timer.hpp"
+#include "game/services/AchievementsManager.hpp"
+#include "game/services/AdsManager.hpp"
+#include "game/services/LeaderboardsManager.hpp"
 #include "scenes/level/LevelError.hpp"
 #include "scenes/patrol/CheckpointPlacerToggle.hpp"
 #include "scenes/patrol/PatrolHudBuilder.hpp"
@@ -214,6 +219,36 @@ TEST_F(DayBuild, ATapOnAStraightRoadPutsUpABarrierAndCountsIt) {
     seconds(2.1f);
     EXPECT_TRUE(road.barrierShown());
     EXPECT_EQ(road.GetDirections()[game::Road::openCountIndex], 0);
+}
+
+template <class T>
+int alive(const engine::Engine& engine) {
+    return static_cast<int>(engine.findObjectsOfType<T>(true).size());
+}
+
+TEST_F(DayBuild, TheLongLivedServicesAreMadeOnceAndOutliveTheDays) {
+    listShippedDays();
+    openDay(1);
+    auto* notifier = game::TextNotifier::instance.get();
+    ASSERT_NE(notifier, nullptr);
+    for (int next : {2, 3, 2}) {
+        openDay(next);
+        EXPECT_EQ(alive<game::LeaderboardsManager>(engine), 1);
+        EXPECT_EQ(alive<game::AchievementsManager>(engine), 1);
+        EXPECT_EQ(alive<game::AdsManager>(engine), 1);
+        EXPECT_EQ(alive<game::TextNotifier>(engine), 1);
+    }
+    EXPECT_EQ(game::TextNotifier::instance.get(), notifier);
+
+    // It pops up over the day with its text, then goes again.
+    auto& shown = engine::CanvasGroup::of(notifier->gameObject());
+    EXPECT_EQ(shown.alpha(), 0);
+    notifier->Notify("ZIQ Leaderboard +40");
+    seconds(1);
+    EXPECT_EQ(shown.alpha(), 1);
+    EXPECT_EQ(notifier->notificationText->text(), "ZIQ Leaderboard +40");
+    seconds(3);
+    EXPECT_EQ(shown.alpha(), 0);
 }
 
 TEST_F(DayBuild, AMalformedLevelFileIsRefusedBeforeAnythingIsBuilt) {

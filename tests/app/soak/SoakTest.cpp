@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -90,6 +91,42 @@ TEST(SoakTest, AutopilotRunThroughAllDaysLeavesAConsistentSave) {
         if (nlohmann::json::parse(line)["name"].get<std::string>().ends_with("Complete"))
             ++completions;
     EXPECT_EQ(completions, wins);
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The analytics lines without their wall-clock times.
+std::vector<nlohmann::json> eventsWithoutTimes(const fs::path& file) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line);
+        event.erase("time");
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+TEST(SoakTest, HeadlessRunsWithTheSameSeedLeaveTheSameSaveAndEvents) {
+    test::TempDir first, second;
+    ASSERT_EQ(waitFor(startBotRun(first.path(), 9000)), 0);
+    ASSERT_EQ(waitFor(startBotRun(second.path(), 9000)), 0);
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(first / "save")) {
+        ++files;
+        const fs::path twin = second / "save" / entry.path().filename();
+        ASSERT_TRUE(fs::exists(twin)) << twin;
+        EXPECT_EQ(readText(entry.path()), readText(twin)) << entry.path().filename();
+    }
+    EXPECT_GT(files, 10u);
+    const auto events = eventsWithoutTimes(first / "analytics.jsonl");
+    EXPECT_FALSE(events.empty());
+    EXPECT_EQ(events, eventsWithoutTimes(second / "analytics.jsonl"));
 }
 
 TEST(SoakTest, ARunKilledAtRandomMomentsLeavesEveryFileWhole) {

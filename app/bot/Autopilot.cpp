@@ -69,11 +69,13 @@ void Autopilot::sceneUnloading(engine::Engine&) {
 }
 
 void Autopilot::decide(engine::Engine& engine, double now) {
-    const PatrolScreen screen(engine);
-    Touchscreen touch(engine);
-    if (answerPanels(screen, touch, now))
+    if (!day_.screen) {
+        day_.screen = std::make_unique<PatrolScreen>(engine);
+        day_.touch = std::make_unique<Touchscreen>(engine);
+    }
+    if (answerPanels(*day_.screen, *day_.touch, now))
         return;
-    play(engine, screen, touch, now);
+    play(engine, *day_.screen, *day_.touch, now);
 }
 
 // A panel holds the player's attention until it goes, the pause panel first since it covers the
@@ -149,7 +151,8 @@ PatrolSituation Autopilot::look(engine::Engine& engine, const PatrolScreen& scre
 void Autopilot::watchCar(engine::Vector2 car, double now) {
     if (day_.lastCar && now > day_.lastCarAt) {
         const engine::Vector2 moved = car - *day_.lastCar;
-        const auto speed = static_cast<float>((std::abs(moved.x) + std::abs(moved.y)) / (now - day_.lastCarAt));
+        const auto speed =
+            static_cast<float>((std::abs(moved.x) + std::abs(moved.y)) / (now - day_.lastCarAt));
         if (speed < implausibleCarSpeed)
             day_.carSpeed = std::max(day_.carSpeed, speed);
     }
@@ -217,7 +220,8 @@ void Autopilot::steer(Touchscreen& touch, const std::vector<Cell>& way) {
 void Autopilot::tapAlong(Touchscreen& touch, const std::vector<Cell>& way, double now) {
     if (way.empty())
         return;
-    std::size_t aim = std::min(way.size() - 1, static_cast<std::size_t>(std::max(settings_.driveLookahead, 0)));
+    std::size_t aim =
+        std::min(way.size() - 1, static_cast<std::size_t>(std::max(settings_.driveLookahead, 0)));
     while (aim > 0 && !touch.canTapWorld(day_.roads.position(way[aim])))
         --aim;
     const Cell tile = way[aim];

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/bot/PatrolScreen.hpp"
 #include "app/bot/RoadPlanner.hpp"
+#include "app/bot/Touchscreen.hpp"
 #include "app/bot/ViolatorWatch.hpp"
 #include "engine/core/EngineSystem.hpp"
 #include "engine/math/Vector2.hpp"
@@ -8,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +22,7 @@ class Engine;
 namespace app {
 
 class PatrolPlan;
-class PatrolScreen;
 struct PatrolSituation;
-class Touchscreen;
 
 // Plays patrol days as a fair player would: for demos, soak runs and benchmarks (`--bot`).
 //
@@ -81,6 +82,8 @@ private:
 
     // What it remembers of the day on the screen; forgotten when the scene goes.
     struct Day {
+        std::unique_ptr<PatrolScreen> screen;
+        std::unique_ptr<Touchscreen> touch;
         std::map<std::string, double, std::less<>> panelSince; // when each panel's button came up
         bool outcomeCounted = false;
         RoadPlanner roads;
@@ -92,7 +95,7 @@ private:
         std::size_t lastViolatorCount = 0;
         std::optional<int> catchCost; // what a catch by the car was seen to cost
         bool placerOpen = false;
-        double lookedAt = never; // when the placer was last opened for its view alone
+        double lookedAt = never;           // when the placer was last opened for its view alone
         std::vector<Cell> barriersOrdered; // tiles tapped while the placer was open
         std::optional<Cell> lastDriveTile;
         double lastDriveTapAt = never;

@@ -90,11 +90,16 @@ std::vector<Cell> PatrolPlan::way() const {
 }
 
 std::optional<Cell> PatrolPlan::nextBarrier() const {
+    if (!nextBarrier_)
+        nextBarrier_ = chooseBarrier();
+    return *nextBarrier_;
+}
+
+std::optional<Cell> PatrolPlan::chooseBarrier() const {
     if (!situation_.barriersLeft)
         return std::nullopt;
     const PatrolTactics::CellTest unusable = [this](Cell cell) {
-        return shut_.count(cell) > 0 || occupied_.count(cell) > 0 ||
-               (situation_.tappable && !situation_.tappable(roads_.position(cell)));
+        return shut_.count(cell) > 0 || occupied_.count(cell) > 0 || !tappable(cell);
     };
     const std::vector<Sighting>& seen = situation_.violators;
     for (std::size_t i = 0; i < seen.size(); ++i)
@@ -106,7 +111,9 @@ std::optional<Cell> PatrolPlan::nextBarrier() const {
             return tile;
     std::vector<std::size_t> farthestFirst(seen.size());
     std::iota(farthestFirst.begin(), farthestFirst.end(), std::size_t{0});
-    const auto fromCar = [&](std::size_t i) { return engine::Vector2::distance(seen[i].position, situation_.car); };
+    const auto fromCar = [&](std::size_t i) {
+        return engine::Vector2::distance(seen[i].position, situation_.car);
+    };
     std::stable_sort(farthestFirst.begin(), farthestFirst.end(),
                      [&](std::size_t a, std::size_t b) { return fromCar(a) > fromCar(b); });
     for (std::size_t i : farthestFirst)
@@ -117,7 +124,8 @@ std::optional<Cell> PatrolPlan::nextBarrier() const {
 }
 
 bool PatrolPlan::shut(const PatrolTactics::Walk& walk) const {
-    return std::any_of(walk.cells.begin(), walk.cells.end(), [this](Cell cell) { return shut_.count(cell) > 0; });
+    return std::any_of(walk.cells.begin(), walk.cells.end(),
+                       [this](Cell cell) { return shut_.count(cell) > 0; });
 }
 
 std::vector<Cell> PatrolPlan::openDeadEnds() const {
@@ -146,7 +154,7 @@ std::vector<Cell> PatrolPlan::guardsOutOfView() const {
         return guards;
     const auto taken = [this](Cell cell) { return shut_.count(cell) > 0; };
     for (Cell deadEnd : openDeadEnds())
-        if (const auto guard = tactics_.deadEndGuard(deadEnd, taken); guard && !situation_.tappable(roads_.position(*guard)))
+        if (const auto guard = tactics_.deadEndGuard(deadEnd, taken); guard && !tappable(*guard))
             guards.push_back(*guard);
     return guards;
 }
@@ -166,6 +174,15 @@ std::vector<Cell> PatrolPlan::wayToGuard(const PatrolTactics::CellTest& avoid) c
         if (reach.steps(guard) >= 0)
             return reach.pathTo(guard);
     return {};
+}
+
+bool PatrolPlan::tappable(Cell cell) const {
+    if (!situation_.tappable)
+        return true;
+    const auto [known, fresh] = tappable_.try_emplace(cell, false);
+    if (fresh)
+        known->second = situation_.tappable(roads_.position(cell));
+    return known->second;
 }
 
 bool PatrolPlan::inBlast(Cell cell) const {

@@ -50,8 +50,11 @@ private:
     // The guards of the open dead ends that cannot be tapped now, the most pressing first.
     std::vector<Cell> guardsOutOfView() const;
     std::vector<Cell> wayToGuard(const PatrolTactics::CellTest& avoid) const;
+    std::optional<Cell> chooseBarrier() const;
     bool inBlast(Cell cell) const;
     bool crowded(Cell cell) const;
+    // Asked of the screen once a tile and decision: a hit test of the UI is not free.
+    bool tappable(Cell cell) const;
 
     const RoadPlanner& roads_;
     const PatrolSituation& situation_;
@@ -59,8 +62,10 @@ private:
     float barrierReadySeconds_;
     std::vector<PatrolTactics::Walk> walks_; // one for each violator
     CellSet shut_;
-    CellSet occupied_;                                             // someone stands within a barrier tap's box
+    CellSet occupied_;                                            // someone stands within a barrier tap's box
     std::unordered_map<Cell, int, RoadPlanner::CellHash> nearby_; // people within a catch's reach
+    mutable std::unordered_map<Cell, bool, RoadPlanner::CellHash> tappable_;
+    mutable std::optional<std::optional<Cell>> nextBarrier_;
 };
 
 } // namespace app

@@ -33,6 +33,31 @@ std::optional<int> firstNumber(const std::string& text) {
 
 } // namespace
 
+template <class T>
+T* PatrolScreen::once(std::optional<engine::Handle<T>>& kept) const {
+    if (!kept)
+        kept = engine::Handle<T>(engine_.findObjectOfType<T>(true));
+    T* found = kept->get();
+    return found && found->gameObject().activeInHierarchy() ? found : nullptr;
+}
+
+const game::GameManager* PatrolScreen::referee() const {
+    return once(referee_);
+}
+
+// A name the screen shows once is looked for again only when that object has gone.
+const engine::GameObject* PatrolScreen::named(std::string_view name) const {
+    auto kept = named_.find(name);
+    if (kept == named_.end() || !kept->second) {
+        engine::GameObject* found = engine_.find(name);
+        if (!found)
+            return nullptr;
+        kept = named_.insert_or_assign(std::string(name), engine::Handle<engine::GameObject>(found)).first;
+    }
+    const engine::GameObject* object = kept->second.get();
+    return object->activeInHierarchy() ? object : nullptr;
+}
+
 std::optional<engine::Vector2> PatrolScreen::car() const {
     const engine::GameObject* car = engine_.findWithTag(game::tags::player);
     if (!car)
@@ -73,7 +98,7 @@ std::vector<PatrolScreen::Bomb> PatrolScreen::bombs() const {
 }
 
 std::optional<int> PatrolScreen::health() const {
-    const game::HealthBar* bar = engine_.findObjectOfType<game::HealthBar>();
+    const game::HealthBar* bar = once(health_);
     if (!bar)
         return std::nullopt;
     if (bar->slider)
@@ -82,7 +107,7 @@ std::optional<int> PatrolScreen::health() const {
 }
 
 std::optional<int> PatrolScreen::numberOn(std::string_view name) const {
-    const engine::GameObject* control = engine_.find(name);
+    const engine::GameObject* control = named(name);
     if (!control)
         return std::nullopt;
     for (const engine::Text* text : control->getComponentsInChildren<engine::Text>())
@@ -93,7 +118,7 @@ std::optional<int> PatrolScreen::numberOn(std::string_view name) const {
 }
 
 PatrolScreen::Panel PatrolScreen::endPanel() const {
-    const game::GameManager* referee = engine_.findObjectOfType<game::GameManager>();
+    const game::GameManager* referee = this->referee();
     if (!referee)
         return Panel::none;
     if (referee->CompletedPanel && referee->CompletedPanel->activeInHierarchy())
@@ -104,7 +129,7 @@ PatrolScreen::Panel PatrolScreen::endPanel() const {
 }
 
 bool PatrolScreen::hasJoystick() const {
-    return engine_.findObjectOfType<engine::FloatingJoystick>() != nullptr;
+    return once(joystick_) != nullptr;
 }
 
 bool PatrolScreen::timeRuns() const {

@@ -1,14 +1,25 @@
 #pragma once
 
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/math/Vector2.hpp"
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Engine;
+class FloatingJoystick;
 } // namespace engine
+
+namespace game {
+class GameManager;
+class HealthBar;
+} // namespace game
 
 namespace app {
 
@@ -17,6 +28,9 @@ namespace app {
 // blast zone drawn round each) and the numbers the HUD shows (the health bar, the counts on the
 // buttons). The game's scripts keep much more (where a violator will turn, the path the car's
 // mover follows, the stock behind a hidden button); a fair player knows none of it.
+//
+// It lives as long as the scene it reads: the HUD's parts are looked up once, not at every look,
+// which keeps the autopilot's turn cheap on a town of a thousand violators.
 class PatrolScreen {
 public:
     // Which of the day's end panels is up.
@@ -51,7 +65,17 @@ public:
     bool timeRuns() const;
 
 private:
+    // The scene's one component of a kind, found on first use (active or not) and then kept.
+    template <class T>
+    T* once(std::optional<engine::Handle<T>>& kept) const;
+    const game::GameManager* referee() const;
+    const engine::GameObject* named(std::string_view name) const;
+
     engine::Engine& engine_;
+    mutable std::optional<engine::Handle<game::HealthBar>> health_;
+    mutable std::optional<engine::Handle<game::GameManager>> referee_;
+    mutable std::optional<engine::Handle<engine::FloatingJoystick>> joystick_;
+    mutable std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> named_;
 };
 
 } // namespace app

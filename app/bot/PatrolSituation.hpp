@@ -21,7 +21,7 @@ struct PatrolSituation {
     std::vector<RoadPlanner::Cell> barriers; // standing, going up, or already tapped for
     std::optional<int> health;
     bool shielded = false;
-    int catchCost = 0; // the health a catch by the car costs
+    int catchCost = 0;          // the health a catch by the car costs
     bool barriersLeft = false;  // the checkpoint button is there, with checkpoints left on it
     bool sanitizerLeft = false; // the sanitizer button is there, with bottles left on it
     // Whether a tap at a world point would reach the world now (on the screen, clear of the HUD).

@@ -24,7 +24,8 @@ public:
     };
     struct CellHash {
         std::size_t operator()(Cell cell) const {
-            return std::hash<long long>()((static_cast<long long>(cell.x) << 32) ^ static_cast<unsigned>(cell.y));
+            return std::hash<long long>()((static_cast<long long>(cell.x) << 32) ^
+                                          static_cast<unsigned>(cell.y));
         }
     };
 

@@ -1,7 +1,5 @@
 #include "app/bot/Touchscreen.hpp"
 
-#include "app/automation/ControlFinder.hpp"
-#include "app/automation/ScriptError.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -9,21 +7,30 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
 
-#include <string>
-
 namespace app {
 
-engine::Button* Touchscreen::pressable(std::string_view name) const {
-    // Most asks are for buttons that are not up yet (the panels'); a cheap look first keeps the
-    // finder's complaint for the rarer case of a button that is there but cannot be used.
-    if (!engine_.find(name))
-        return nullptr;
-    engine::Button* button = nullptr;
-    try {
-        button = &ControlFinder(engine_).button(name);
-    } catch (const ScriptError&) {
-        return nullptr;
+const std::vector<engine::Handle<engine::Button>>& Touchscreen::buttonsNamed(std::string_view name) const {
+    auto kept = buttons_.find(name);
+    if (kept == buttons_.end()) {
+        std::vector<engine::Handle<engine::Button>> named;
+        for (engine::Button* button : engine_.findObjectsOfType<engine::Button>(true))
+            if (button->gameObject().name() == name)
+                named.emplace_back(button);
+        kept = buttons_.emplace(std::string(name), std::move(named)).first;
     }
+    return kept->second;
+}
+
+engine::Button* Touchscreen::pressable(std::string_view name) const {
+    engine::Button* button = nullptr;
+    for (const engine::Handle<engine::Button>& candidate : buttonsNamed(name))
+        if (candidate && candidate->gameObject().activeInHierarchy() && candidate->enabled() &&
+            candidate->isInteractable()) {
+            button = candidate.get();
+            break;
+        }
+    if (!button)
+        return nullptr;
     engine::UiSystem& ui = engine::UiSystem::of(engine_);
     ui.layout();
     const engine::Vector2 centre = button->rectTransform().screenRect().center();

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/core/Handle.hpp"
 #include "engine/input/InputEvent.hpp"
 #include "engine/math/Vector2.hpp"
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -15,9 +20,11 @@ namespace app {
 
 // The autopilot's hands: everything it does goes into the engine's input queue as a person's
 // touches and stick would, so Input, the UI and the game's scripts handle it exactly as theirs.
-// It presses only what a person could press: an active, interactable button (found by object name
-// as the automation scripts find it) whose centre is on the screen and not covered by anything
-// else; it taps only world points that the main camera shows and that no UI lies over.
+// It presses only what a person could press: a button by object name, active, enabled and
+// interactable (the automation's rule for `click`), whose centre is on the screen and not covered
+// by anything else; it taps only world points that the main camera shows and no UI lies over.
+//
+// It lives as long as the scene it touches: the buttons of each name are looked up once.
 class Touchscreen {
 public:
     // The bot's finger has an id of its own, apart from the mouse, real fingers and scripts.
@@ -43,8 +50,10 @@ public:
 
 private:
     bool onScreen(engine::Vector2 screen) const;
+    const std::vector<engine::Handle<engine::Button>>& buttonsNamed(std::string_view name) const;
 
     engine::Engine& engine_;
+    mutable std::map<std::string, std::vector<engine::Handle<engine::Button>>, std::less<>> buttons_;
 };
 
 } // namespace app

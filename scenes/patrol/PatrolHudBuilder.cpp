@@ -48,11 +48,12 @@ constexpr Vector2 cornerButton{230, 230};
 constexpr Vector2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1}, bottomLeft{0, 0}, bottom{0.5f, 0},
     bottomRight{1, 0}, centre{0.5f, 0.5f}, left{0, 0.5f}, right{1, 0.5f};
 
-GameObject& image(engine::Engine& engine, Transform& parent, const std::string& name, engine::Sprite sprite,
-                  Vector2 anchor, Vector2 position, Vector2 size, bool catchesTaps = true) {
+// A picture on a control or a bar; the taps go to whatever it sits on.
+GameObject& icon(engine::Engine& engine, Transform& parent, const std::string& name, engine::Sprite sprite,
+                 Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject& object = widgets::makeImage(engine, parent, name, std::move(sprite), size);
     widgets::place(object, anchor, anchor, position, size);
-    object.getComponent<engine::Image>()->setRaycastTarget(catchesTaps);
+    object.getComponent<engine::Image>()->setRaycastTarget(false);
     return object;
 }
 
@@ -119,7 +120,7 @@ void PatrolHudBuilder::buildPauseButton(Transform& bar) {
     engine::Button& button =
         widgets::makeButton(engine_, bar, "PauseButton", "", widgets::secondaryButton(), size);
     widgets::place(button.gameObject(), topLeft, topLeft, {margin, -margin}, size);
-    image(engine_, button.transform(), "Icon", hudArt::pauseIcon(), centre, {0, 0}, {80, 80}, false);
+    icon(engine_, button.transform(), "Icon", hudArt::pauseIcon(), centre, {0, 0}, {80, 80});
     widgets::onClick(button, *day_.clock, &DayTimeControl::Pause);
     day_.pauseButton = &button;
 }
@@ -129,7 +130,7 @@ void PatrolHudBuilder::buildCountdown(Transform& bar) {
     GameObject& pill = widgets::makeImage(engine_, bar, "Countdown",
                                           art::roundedBox("Countdown", size, 70, palette::card), size);
     widgets::place(pill, top, top, {0, -24}, size);
-    GameObject& clock = image(engine_, pill.transform(), "Clock", {}, left, {18, 0}, {112, 112}, false);
+    GameObject& clock = icon(engine_, pill.transform(), "Clock", {}, left, {18, 0}, {112, 112});
     engine::Text& time = label(engine_, pill.transform(), "Time", clockText(level_.countdownSeconds), 84,
                                palette::ink, right, {-24, 0}, {250, 120});
 
@@ -184,8 +185,7 @@ void PatrolHudBuilder::buildHealthBar(Transform& bar) {
     GameObject& health = widgets::makeImage(engine_, bar, "HealthBar",
                                             art::roundedBox("HealthBar", size, 28, colors::healthBack), size);
     widgets::place(health, top, top, {40, -196}, size);
-    GameObject& heart =
-        image(engine_, health.transform(), "Heart", hudArt::heart(), left, {}, {76, 76}, false);
+    GameObject& heart = icon(engine_, health.transform(), "Heart", hudArt::heart(), left, {}, {76, 76});
     widgets::place(heart, left, right, {-16, 0}, {76, 76}); // just left of the bar
 
     GameObject& fill = engine_.createObject("Fill", &health.transform());
@@ -219,8 +219,7 @@ void PatrolHudBuilder::buildSanitizer(Transform& canvas) {
     engine::Button& button = widgets::makeButton(engine_, canvas, "SanitizerButton", "",
                                                  {colors::kiosk, colors::white}, cornerButton);
     widgets::place(button.gameObject(), bottomLeft, bottomLeft, {margin, 40}, cornerButton);
-    image(engine_, button.transform(), "Bottle", hudArt::sanitizerBottle(), centre, {-14, 16}, {112, 140},
-          false);
+    icon(engine_, button.transform(), "Bottle", hudArt::sanitizerBottle(), centre, {-14, 16}, {112, 140});
     engine::Text& stock = label(engine_, button.transform(), "Stock", "", 54, colors::white, bottomRight,
                                 {-16, 8}, {120, 70}, Alignment::LowerRight);
 
@@ -244,8 +243,7 @@ void PatrolHudBuilder::buildCheckpoints(Transform& canvas) {
     engine::Button& button =
         widgets::makeButton(engine_, canvas, "CheckpointButton", "", widgets::primaryButton(), cornerButton);
     widgets::place(button.gameObject(), bottomRight, bottomRight, {-margin, 40}, cornerButton);
-    image(engine_, button.transform(), "Barrier", hudArt::barrierIcon(), centre, {-12, 14}, {140, 140},
-          false);
+    icon(engine_, button.transform(), "Barrier", hudArt::barrierIcon(), centre, {-12, 14}, {140, 140});
     engine::Text& remaining = label(engine_, button.transform(), "RemainingCount", "", 58, palette::ink,
                                     bottomRight, {-16, 8}, {100, 70}, Alignment::LowerRight);
 
@@ -293,9 +291,9 @@ void PatrolHudBuilder::buildJoystick(Transform& canvas) {
     label(engine_, pad.transform(), "Hint", "Drag here to drive", 34, palette::onBlueSoft, bottom, {0, 10},
           {area.x, 50}, Alignment::MiddleCenter, false);
     GameObject& base =
-        image(engine_, pad.transform(), "Base", hudArt::joystickBase(), centre, {0, 0}, {260, 260}, false);
+        icon(engine_, pad.transform(), "Base", hudArt::joystickBase(), centre, {0, 0}, {260, 260});
     GameObject& knob =
-        image(engine_, base.transform(), "Knob", hudArt::joystickKnob(), centre, {0, 0}, {120, 120}, false);
+        icon(engine_, base.transform(), "Knob", hudArt::joystickKnob(), centre, {0, 0}, {120, 120});
 
     auto& stick = pad.addComponent<engine::FloatingJoystick>();
     stick.setBackground(&engine::RectTransform::of(base));

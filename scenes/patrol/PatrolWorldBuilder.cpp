@@ -89,7 +89,8 @@ engine::CircleCollider2D& trigger(GameObject& object, float radius) {
 // A steady pick of roof for a cell, so a town looks the same every time it is built without
 // drawing from the game's random numbers.
 int roofFor(Cell cell) {
-    const auto mix = static_cast<unsigned>(cell.column) * 73856093u ^ static_cast<unsigned>(cell.row) * 19349663u;
+    const auto mix =
+        static_cast<unsigned>(cell.column) * 73856093u ^ static_cast<unsigned>(cell.row) * 19349663u;
     return static_cast<int>(mix % static_cast<unsigned>(roadArt::roofVariants()));
 }
 

@@ -37,4 +37,13 @@ private:
     std::vector<engine::SpriteShape> shapes_;
 };
 
+// A picture drawn the first time it is asked for and shared after: sprites are immutable values
+// whose copies share one picture, so a town of a thousand tiles holds each picture once. Each
+// call site (each lambda) has a picture of its own.
+template <class Draw>
+const engine::Sprite& drawnOnce(Draw draw) {
+    static const engine::Sprite picture = draw();
+    return picture;
+}
+
 } // namespace scenes::patrol

@@ -175,40 +175,46 @@ engine::Sprite roof(int variant) {
 }
 
 engine::Sprite kiosk() {
-    PictureSketch sketch({tile, tile});
-    sketch.rounded({6, 3}, {97, 94}, 14, colors::roofShade);
-    sketch.rounded({4, 6}, {94, 96}, 14, colors::kiosk);
-    sketch.rounded({14, 16}, {84, 86}, 10, colors::kioskDark);
-    sketch.disc({49, 68}, 7, colors::white);
-    sketch.rounded({43, 24}, {55, 56}, 4, colors::white);
-    return sketch.sprite("tip-kiosk");
+    return drawnOnce([] {
+        PictureSketch sketch({tile, tile});
+        sketch.rounded({6, 3}, {97, 94}, 14, colors::roofShade);
+        sketch.rounded({4, 6}, {94, 96}, 14, colors::kiosk);
+        sketch.rounded({14, 16}, {84, 86}, 10, colors::kioskDark);
+        sketch.disc({49, 68}, 7, colors::white);
+        sketch.rounded({43, 24}, {55, 56}, 4, colors::white);
+        return sketch.sprite("tip-kiosk");
+    });
 }
 
 engine::Sprite barrier() {
-    constexpr Vector2 size{190, 55};
-    PictureSketch sketch(size);
-    sketch.rounded({0, 4}, {190, 51}, 8, colors::hazardBlack);
-    constexpr float stripe = 22;
-    int i = 0;
-    for (float x = 10; x < 180; x += stripe, ++i)
-        sketch.polygon({{x, 10}, {x + stripe, 10}, {x + stripe - 8, 45}, {x - 8, 45}},
-                       i % 2 == 0 ? colors::barrierRed : colors::barrierWhite);
-    sketch.disc({10, 27.5f}, 10, colors::policeBlue);
-    sketch.disc({180, 27.5f}, 10, colors::policeRed);
-    return sketch.sprite("barrier");
+    return drawnOnce([] {
+        constexpr Vector2 size{190, 55};
+        PictureSketch sketch(size);
+        sketch.rounded({0, 4}, {190, 51}, 8, colors::hazardBlack);
+        constexpr float stripe = 22;
+        int i = 0;
+        for (float x = 10; x < 180; x += stripe, ++i)
+            sketch.polygon({{x, 10}, {x + stripe, 10}, {x + stripe - 8, 45}, {x - 8, 45}},
+                           i % 2 == 0 ? colors::barrierRed : colors::barrierWhite);
+        sketch.disc({10, 27.5f}, 10, colors::policeBlue);
+        sketch.disc({180, 27.5f}, 10, colors::policeRed);
+        return sketch.sprite("barrier");
+    });
 }
 
 engine::Sprite barrierUnderConstruction() {
-    constexpr Vector2 size{190, 55};
-    PictureSketch sketch(size);
-    for (float x = 8; x < 180; x += 26)
-        sketch.box({x, 22}, {x + 13, 33}, colors::hazardYellow)
-            .box({x + 13, 22}, {x + 26, 33}, colors::hazardBlack);
-    for (float centre : {22.0f, 95.0f, 168.0f}) {
-        sketch.polygon({{centre - 16, 4}, {centre + 16, 4}, {centre, 51}}, colors::cone);
-        sketch.box({centre - 9, 20}, {centre + 9, 26}, colors::white);
-    }
-    return sketch.sprite("barrier-building");
+    return drawnOnce([] {
+        constexpr Vector2 size{190, 55};
+        PictureSketch sketch(size);
+        for (float x = 8; x < 180; x += 26)
+            sketch.box({x, 22}, {x + 13, 33}, colors::hazardYellow)
+                .box({x + 13, 22}, {x + 26, 33}, colors::hazardBlack);
+        for (float centre : {22.0f, 95.0f, 168.0f}) {
+            sketch.polygon({{centre - 16, 4}, {centre + 16, 4}, {centre, 51}}, colors::cone);
+            sketch.box({centre - 9, 20}, {centre + 9, 26}, colors::white);
+        }
+        return sketch.sprite("barrier-building");
+    });
 }
 
 } // namespace scenes::patrol::roadArt

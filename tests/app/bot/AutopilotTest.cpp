@@ -13,7 +13,6 @@
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using app::PatrolTactics;
@@ -36,7 +35,9 @@ protected:
             tiles.push_back(at(cell.x, cell.y));
         return tiles;
     }
-    static Sighting walker(engine::Vector2 position, int heading, float speed) { return {position, heading, speed}; }
+    static Sighting walker(engine::Vector2 position, int heading, float speed) {
+        return {position, heading, speed};
+    }
 
     RoadPlanner roads{town()};
     PatrolTactics tactics{roads};
@@ -51,12 +52,13 @@ TEST_F(PatrolTacticsTest, AWalkIsSureUpToTheFirstChoice) {
 
     // Coming into a corner it has one way on, round the loop to the junction.
     const auto loop = tactics.walkOf(walker(at(0, 0) + engine::Vector2(0.5f, 0), left, 2));
-    EXPECT_THAT(loop.cells, ElementsAre(Cell{0, 0}, Cell{0, 1}, Cell{0, 2}, Cell{1, 2}, Cell{2, 2}, Cell{2, 1},
-                                        Cell{2, 0}));
+    EXPECT_THAT(loop.cells, ElementsAre(Cell{0, 0}, Cell{0, 1}, Cell{0, 2}, Cell{1, 2}, Cell{2, 2},
+                                        Cell{2, 1}, Cell{2, 0}));
     EXPECT_FALSE(loop.intoDeadEnd);
 
     // Coming into the junction nothing beyond it is sure; nor is anything for one not seen moving.
-    EXPECT_THAT(tactics.walkOf(walker(at(2, 0) + engine::Vector2(0.5f, 0), left, 2)).cells, ElementsAre(Cell{2, 0}));
+    EXPECT_THAT(tactics.walkOf(walker(at(2, 0) + engine::Vector2(0.5f, 0), left, 2)).cells,
+                ElementsAre(Cell{2, 0}));
     EXPECT_THAT(tactics.walkOf(walker(at(4, 0), RoadPlanner::noSide, 0)).cells, ElementsAre(Cell{4, 0}));
 }
 
@@ -79,7 +81,8 @@ TEST_F(PatrolTacticsTest, ABarrierGoesWhereItStandsBeforeTheWalkerHasPassed) {
 
     // The dead end is shut off as near to it as a straight tile allows, leaving the barrier the
     // most time to go up before someone who has turned in gets there.
-    EXPECT_THAT(tactics.roadInto({6, 0}), ElementsAre(Cell{6, 0}, Cell{5, 0}, Cell{4, 0}, Cell{3, 0}, Cell{2, 0}));
+    EXPECT_THAT(tactics.roadInto({6, 0}),
+                ElementsAre(Cell{6, 0}, Cell{5, 0}, Cell{4, 0}, Cell{3, 0}, Cell{2, 0}));
     EXPECT_EQ(tactics.deadEndGuard({6, 0}), (Cell{5, 0}));
     EXPECT_EQ(tactics.deadEndGuard({6, 0}, [](Cell cell) { return cell.x >= 4; }), (Cell{3, 0}));
     EXPECT_EQ(tactics.deadEndGuard({3, 0}), std::nullopt) << "not a dead end";
@@ -105,7 +108,8 @@ TEST_F(PatrolTacticsTest, TheCarHeadsAWalkerOffWhereItGetsThereFirst) {
 TEST_F(PatrolTacticsTest, KeepsAwayAndGetsOutOfDanger) {
     // With a violator on the junction, the farthest the car can get without passing beside it.
     const std::vector<Sighting> near = {walker(at(2, 0), RoadPlanner::noSide, 0)};
-    EXPECT_THAT(tactics.keepAway(at(2, 1), near), ElementsAre(Cell{2, 1}, Cell{2, 2}, Cell{1, 2}, Cell{0, 2}));
+    EXPECT_THAT(tactics.keepAway(at(2, 1), near),
+                ElementsAre(Cell{2, 1}, Cell{2, 2}, Cell{1, 2}, Cell{0, 2}));
 
     const auto blast = [](Cell cell) { return cell.y == 0 && cell.x >= 1 && cell.x <= 5; };
     EXPECT_THAT(tactics.escape(at(3, 0), blast), ElementsAre(Cell{3, 0}, Cell{2, 0}, Cell{2, 1}));

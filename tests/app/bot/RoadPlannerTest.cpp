@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using app::RoadPlanner;
@@ -25,8 +24,8 @@ protected:
     static constexpr engine::Vector2 origin{10, -4};
     static engine::Vector2 at(int x, int y) { return origin + engine::Vector2(2.0f * x, 2.0f * y); }
 
-    RoadPlanner roads{{at(0, 2), at(1, 2), at(2, 2), at(0, 1), at(2, 1), at(0, 0), at(1, 0), at(2, 0),
-                       at(3, 0), at(5, 1)}};
+    RoadPlanner roads{
+        {at(0, 2), at(1, 2), at(2, 2), at(0, 1), at(2, 1), at(0, 0), at(1, 0), at(2, 0), at(3, 0), at(5, 1)}};
     // Cells are counted from the first tile given (A).
     static Cell cell(int x, int y) { return {x, y - 2}; }
 };
@@ -69,7 +68,8 @@ TEST_F(RoadPlannerTest, TellsStraightRoadsAndDeadEndsLikeTheTilesDo) {
 
 TEST_F(RoadPlannerTest, FindsTheShortestWayAlongTheRoadsNotAcrossTheBlocks) {
     // A to G is two cells apart as the crow flies, but three road steps round the corner.
-    EXPECT_THAT(roads.path(cell(0, 2), cell(1, 0)), ElementsAre(cell(0, 2), cell(0, 1), cell(0, 0), cell(1, 0)));
+    EXPECT_THAT(roads.path(cell(0, 2), cell(1, 0)),
+                ElementsAre(cell(0, 2), cell(0, 1), cell(0, 0), cell(1, 0)));
     const RoadPlanner::Reach fromK = roads.reachFrom(cell(3, 0));
     EXPECT_EQ(fromK.steps(cell(3, 0)), 0);
     EXPECT_EQ(fromK.steps(cell(0, 2)), 5);
@@ -84,8 +84,9 @@ TEST_F(RoadPlannerTest, FindsTheShortestWayAlongTheRoadsNotAcrossTheBlocks) {
 TEST_F(RoadPlannerTest, GoesRoundCellsToAvoid) {
     // With G closed, F to H goes all the way round the loop.
     const auto avoidG = [](Cell c) { return c == cell(1, 0); };
-    EXPECT_THAT(roads.reachFrom(cell(0, 0), avoidG).pathTo(cell(2, 0)),
-                ElementsAre(cell(0, 0), cell(0, 1), cell(0, 2), cell(1, 2), cell(2, 2), cell(2, 1), cell(2, 0)));
+    EXPECT_THAT(
+        roads.reachFrom(cell(0, 0), avoidG).pathTo(cell(2, 0)),
+        ElementsAre(cell(0, 0), cell(0, 1), cell(0, 2), cell(1, 2), cell(2, 2), cell(2, 1), cell(2, 0)));
     // Closing B as well leaves no way; the start itself is never refused.
     const auto avoidGAndB = [](Cell c) { return c == cell(1, 0) || c == cell(1, 2); };
     EXPECT_EQ(roads.reachFrom(cell(0, 0), avoidGAndB).steps(cell(2, 0)), -1);

@@ -74,6 +74,8 @@ TEST_F(DayBuild, EveryShippedDayBuildsWhatItsMapHolds) {
         for (const char* control : {"StartButton", "PauseButton", "CheckpointButton", "SanitizerButton",
                                     "NextDayButton", "RetryButton", "MenuButton", "ResumeButton"})
             EXPECT_TRUE(exists(control)) << control;
+        // The last day leads on to no other day.
+        EXPECT_EQ(control("NextDayButton")->gameObject().activeSelf(), number < MenuScenes::dayCount);
     }
     EXPECT_FALSE(logged("This type of road is not listed"));
     EXPECT_FALSE(logged("error caught"));

@@ -404,6 +404,7 @@ void Engine::freeDestroyed() {
     eraseDead(components_);
     eraseDead(unstarted_);
     eraseDead(pendingCreation_);
+    transformChanges_.dropDead();
     for (auto& object : objects_)
         if (object->alive())
             std::erase_if(object->components_, [](auto& c) { return !c->alive(); });

@@ -10,6 +10,7 @@
 #include "engine/core/SceneList.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/TransformChanges.hpp"
 
 #include <filesystem>
 #include <map>
@@ -52,6 +53,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    // The transforms moved, turned, scaled or re-parented since the physics last looked.
+    TransformChanges& transformChanges() { return transformChanges_; }
 
     void quit();
     bool quitRequested() const { return quitRequested_; }
@@ -189,6 +192,7 @@ private:
     std::shared_ptr<WallClock> clock_;
     SceneList scenes_;
     Screen screen_;
+    TransformChanges transformChanges_;
 
     std::vector<std::unique_ptr<GameObject>> objects_; // creation order
     std::vector<Component*> components_;               // creation order

@@ -18,7 +18,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->localToWorldMatrix().inverseAffine().transformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->localToWorldMatrix().inverseAffine().transformPoint(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -26,7 +26,7 @@ Vector3 Transform::eulerAngles() const {
 }
 
 void Transform::setEulerAngles(Vector3 world) {
-    localEuler_ = parent_ ? world - parent_->eulerAngles() : world;
+    setLocalEulerAngles(parent_ ? world - parent_->eulerAngles() : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -74,6 +74,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    changed();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setEulerAngles(worldAngles);
@@ -107,6 +108,10 @@ void Transform::setSiblingIndex(int index) {
     const auto at = index < 0 || index > static_cast<int>(siblings.size()) ? siblings.size()
                                                                             : static_cast<std::size_t>(index);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::list() {
+    owner_.engine().transformChanges().note(*this);
 }
 
 void Transform::detachFromParent() {

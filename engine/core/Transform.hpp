@@ -23,9 +23,18 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Vector3 localEulerAngles() const { return localEuler_; }
     Vector3 localScale() const { return localScale_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
-    void setLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        changed();
+    }
+    void setLocalEulerAngles(Vector3 degrees) {
+        localEuler_ = degrees;
+        changed();
+    }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        changed();
+    }
 
     // World placement. World angles add up the angles of the parents, which is exact for turns
     // about one axis, the only kind the 2D scenes make.
@@ -45,8 +54,8 @@ public:
     Vector3 up() const;
     void setUp(Vector3 worldUp); // turns about z so that the up axis points along worldUp
 
-    void translate(Vector3 delta) { localPosition_ += delta; }
-    void rotate(Vector3 degrees) { localEuler_ += degrees; }
+    void translate(Vector3 delta) { setLocalPosition(localPosition_ + delta); }
+    void rotate(Vector3 degrees) { setLocalEulerAngles(localEuler_ + degrees); }
 
     Transform* parent() const { return parent_; }
     // Re-parents; with `worldPositionStays` the world position is kept, otherwise the local one.
@@ -65,7 +74,15 @@ public:
 
 private:
     friend class Engine;
+    friend class TransformChanges;
     void detachFromParent();
+    // Every change of local placement or parent goes through here, so that the engine's list of
+    // changed transforms misses none; the flag keeps the common repeat down to one test.
+    void changed() {
+        if (!listed_)
+            list();
+    }
+    void list();
 
     GameObject& owner_;
     Vector3 localPosition_{};
@@ -73,6 +90,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool listed_ = false; // in the engine's TransformChanges
 };
 
 } // namespace engine

@@ -44,6 +44,7 @@ public:
     }
 
     Collider2D& collider() const { return collider_; }
+    const Transform& transform() const { return transform_; }
     Rigidbody2D* rigidbody() const { return rigidbody_.get(); }
     bool moving() const { return moving_; }
 

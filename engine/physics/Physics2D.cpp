@@ -60,7 +60,8 @@ bool Physics2D::mayTouch(const Collider2D& a, const Collider2D& b) {
     return !body || body != b.body_->rigidbody(); // the parts of one body never touch each other
 }
 
-Physics2D::Physics2D(Engine& engine) : filter_(std::make_unique<ContactFilter>()), triggers_(engine) {
+Physics2D::Physics2D(Engine& engine)
+    : engine_(engine), filter_(std::make_unique<ContactFilter>()), triggers_(engine) {
     newWorld();
 }
 
@@ -113,8 +114,15 @@ void Physics2D::drop(ColliderBody& body) {
     body.destroy(*world_);
     if (body.pending)
         std::erase(pending_, &body);
-    if (body.watched)
+    if (body.watched) {
         std::erase(watched_, &body);
+        auto [first, last] = watchedAt_.equal_range(&body.transform());
+        for (auto it = first; it != last; ++it)
+            if (it->second == &body) {
+                watchedAt_.erase(it);
+                break;
+            }
+    }
     body.collider().physics_ = nullptr;
     body.collider().body_ = nullptr;
     const std::size_t index = body.index;
@@ -145,6 +153,7 @@ void Physics2D::watch(ColliderBody& body) {
     if (!body.watched) {
         body.watched = true;
         watched_.push_back(&body);
+        watchedAt_.emplace(&body.transform(), &body);
     }
 }
 
@@ -175,8 +184,27 @@ void Physics2D::buildPending() {
 void Physics2D::prepareQuery() {
     applyRigidbodyChanges();
     buildPending();
-    for (ColliderBody* body : watched_)
-        body->sync(*world_);
+    syncMovedWatched();
+}
+
+// Every watched body was in step with its transform when it became watched, and again at every
+// look since, so only those at or below a transform changed since the last look can be behind.
+// Static bodies below a change wait for the physics step, as they always have.
+void Physics2D::syncMovedWatched() {
+    engine_.transformChanges().take([this](const Transform& changed) {
+        forEachWatchedAtOrBelow(changed, [this](ColliderBody& body) { body.sync(*world_); });
+    });
+}
+
+template <class Visit>
+void Physics2D::forEachWatchedAtOrBelow(const Transform& top, Visit&& visit) {
+    if (watchedAt_.empty())
+        return;
+    auto [first, last] = watchedAt_.equal_range(&top);
+    for (auto it = first; it != last; ++it)
+        visit(*it->second);
+    for (const Transform* child : top.children())
+        forEachWatchedAtOrBelow(*child, visit);
 }
 
 void Physics2D::syncTransforms() {
@@ -184,7 +212,8 @@ void Physics2D::syncTransforms() {
     buildPending();
     for (auto& body : bodies_)
         if (body->sync(*world_) != ColliderBody::Sync::Unchanged)
-            watch(*body); // a static collider that moved once may well move again
+            watch(*body);               // a static collider that moved once may well move again
+    engine_.transformChanges().clear(); // every body has just been looked at
 }
 
 // --- The physics step ---------------------------------------------------------------------
@@ -226,6 +255,7 @@ void Physics2D::sceneUnloading(Engine&) {
     std::vector<std::unique_ptr<ColliderBody>> old;
     old.swap(bodies_);
     watched_.clear();
+    watchedAt_.clear();
     pending_.clear();
     for (auto& body : old) {
         Collider2D& collider = body->collider();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class b2World;
@@ -18,6 +19,7 @@ class ColliderBody;
 class Collider2D;
 class Engine;
 class GameObject;
+class Transform;
 
 // The 2D physics of the running scene: one Box2D world with no gravity, in which every active,
 // enabled collider has a body that follows its transform. At the physics step of each frame the
@@ -90,6 +92,9 @@ private:
     void rigidbodyChanged(GameObject& object);
 
     void prepareQuery();
+    void syncMovedWatched();
+    template <class Visit>
+    void forEachWatchedAtOrBelow(const Transform& top, Visit&& visit);
     void applyRigidbodyChanges();
     void buildPending();
     void markPending(ColliderBody& body);
@@ -103,12 +108,16 @@ private:
     std::vector<Hit>& collect(Vector2 lower, Vector2 upper, Test&& test);
     static std::vector<Collider2D*> collidersOf(const std::vector<Hit>& hits);
 
+    Engine& engine_;
     std::unique_ptr<ContactFilter> filter_;
     std::unique_ptr<b2World> world_;
     TriggerContacts triggers_;
     std::vector<std::unique_ptr<ColliderBody>> bodies_; // every collider in the world
     std::vector<ColliderBody*> watched_;                // synced before every query
-    std::vector<ColliderBody*> pending_;                // to build at the next sync
+    // The watched bodies by their collider's transform: a query syncs only those at or below a
+    // transform that changed since the last look.
+    std::unordered_multimap<const Transform*, ColliderBody*> watchedAt_;
+    std::vector<ColliderBody*> pending_; // to build at the next sync
     std::vector<Handle<GameObject>> rigidbodyChanges_;
     std::vector<Hit> hits_; // reused by every query
     std::uint64_t joined_ = 0;

@@ -68,6 +68,33 @@ TEST_F(QueryTest, QueriesSeeObjectsMovedInTheSameFrame) {
     EXPECT_THAT(names(physics().overlapPointAll({30, 0})), ElementsAre("post"));
 }
 
+// Only transforms that changed are looked at before a query, so a move of any ancestor, a move
+// after an earlier query in the same frame and a change of parent must all still reach the body.
+TEST_F(QueryTest, QueriesFollowMovesOfAncestorsAndNewParents) {
+    auto& world = engine.createObject("world");
+    auto& group = engine.createObject("group", &world.transform());
+    auto& walker = circle("walker", {0, 0}, 0.25f, false, BodyType::Kinematic);
+    walker.transform().setParent(&group.transform(), false);
+    auto& other = engine.createObject("other");
+    frames(1);
+
+    world.transform().setPosition({10, 0}); // two levels above the collider
+    EXPECT_THAT(names(physics().overlapPointAll({10, 0})), ElementsAre("walker"));
+    group.transform().translate({0, 5});
+    EXPECT_THAT(names(physics().overlapPointAll({10, 5})), ElementsAre("walker"));
+    EXPECT_THAT(names(physics().overlapPointAll({10, 5})), ElementsAre("walker")); // nothing new
+
+    frames(1);
+    other.transform().setPosition({-20, 0});
+    walker.transform().setParent(&other.transform(), false); // now at (-20, 0)
+    EXPECT_THAT(names(physics().overlapPointAll({-20, 0})), ElementsAre("walker"));
+    EXPECT_THAT(physics().overlapPointAll({10, 5}), IsEmpty());
+    world.transform().setPosition({0, 0}); // the old parent no longer carries it
+    other.transform().rotate({0, 0, 90});
+    walker.transform().setLocalPosition({1, 0}); // turned with its parent: (-20, 1)
+    EXPECT_THAT(names(physics().overlapPointAll({-20, 1})), ElementsAre("walker"));
+}
+
 struct TurnCase {
     Vector2 point;
     bool straightHits, turnedHits;

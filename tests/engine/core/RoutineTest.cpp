@@ -107,9 +107,9 @@ TEST_F(RoutineTest, StopsByHandleWithItsOwnersDestructionAndOnDeactivation) {
     a.stopRoutine(handle);
     engine.destroy(b.gameObject());
     c.gameObject().setActive(false);
+    EXPECT_EQ(b.marks.size(), 3u); // b is freed at the end of this frame; its routine went with it
     frames(3);
     EXPECT_EQ(a.marks.size(), 3u);
-    EXPECT_EQ(b.marks.size(), 3u);
     EXPECT_EQ(c.marks.size(), 3u);
     EXPECT_EQ(engine.routines().count(), 0u);
 }

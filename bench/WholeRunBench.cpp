@@ -1,0 +1,100 @@
+// Figures of the whole game: a frame drawn into an offscreen 540 x 960 window with the software
+// renderer, the cold start of the executable to the first drawn frame of the menu, and the peak
+// memory of an autopilot run through days 1 to 12.
+#include "app/bot/Autopilot.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/sdl/SdlRenderer.hpp"
+#include "engine/sdl/SdlWindow.hpp"
+#include "scenes/BuildList.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratchDir(const char* label) {
+    auto dir = fs::temp_directory_path() / (std::string("lp-bench-") + label + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Runs the executable with `arguments` and waits; returns its resource use.
+rusage runGame(const std::vector<std::string>& arguments) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(LP_EXECUTABLE)};
+        for (const auto& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(LP_EXECUTABLE, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return usage;
+}
+
+// A patrol day in play, drawn every frame: world, lights and HUD.
+void BM_DrawnFrameOffscreen(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path dir = scratchDir("drawn");
+    {
+        engine::EngineSettings settings;
+        settings.persistentDataPath = dir;
+        settings.seed = 7;
+        engine::Engine engine(settings);
+        std::string error;
+        auto window = engine::SdlWindow::open({.title = "bench", .width = 540, .height = 960, .offscreen = true}, error);
+        if (!window) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine.addSystem<engine::SdlRenderer>(engine, window, engine::SdlRendererSettings{LP_ASSET_DIR, {}});
+        app::Autopilot::install(engine);
+        scenes::registerBuildList(engine);
+        engine.loadScene(static_cast<int>(state.range(0)) + 2);
+        engine.runFrames(120, 1.0f / 60.0f); // started and driving
+        for (auto _ : state)
+            engine.step(1.0f / 60.0f);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_DrawnFrameOffscreen)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From starting the process to the menu's first frame written as a picture, then exiting.
+void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
+    const fs::path dir = scratchDir("cold");
+    for (auto _ : state)
+        runGame({"--headless", "--scene", "1", "--frames", "1", "--screenshot", (dir / "menu.png").string(),
+                 "--data-dir", dir.string()});
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_ColdStartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The autopilot plays days 1 to 12 headless; the figure is the process's peak resident memory.
+void BM_AutopilotRunPeakMemory(benchmark::State& state) {
+    const fs::path dir = scratchDir("soak");
+    long peakKiB = 0;
+    for (auto _ : state) {
+        const rusage usage = runGame({"--headless", "--bot", "--seed", "3", "--scene", "3", "--frames", "40000",
+                                      "--data-dir", dir.string()});
+        peakKiB = usage.ru_maxrss;
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_AutopilotRunPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace

@@ -1,9 +1,9 @@
 #include "app/GameRunner.hpp"
 
 #include "app/automation/ScriptError.hpp"
-#include "app/bot/Autopilot.hpp"
 #include "app/automation/ScriptParser.hpp"
 #include "app/automation/ScriptPlayer.hpp"
+#include "app/bot/Autopilot.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SdlMixerBackend.hpp"
 #include "engine/core/Engine.hpp"
@@ -21,10 +21,9 @@
 #include "scenes/level/LevelError.hpp"
 #include "scenes/level/LevelLoader.hpp"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <charconv>
+#include <fmt/core.h>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -61,9 +60,9 @@ struct Presentation {
 };
 
 bool takesScreenshots(const std::optional<AutomationScript>& script) {
-    return script && std::any_of(script->commands.begin(), script->commands.end(), [](const ScriptCommand& c) {
-               return c.kind == ScriptCommand::Kind::Screenshot;
-           });
+    return script &&
+           std::any_of(script->commands.begin(), script->commands.end(),
+                       [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Screenshot; });
 }
 
 bool present(engine::Engine& engine, const Options& options, bool screenshots, Presentation& presentation,
@@ -114,7 +113,8 @@ int runGame(const Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.saveDir(), error);
     if (error)
-        return fail(fmt::format("cannot create the data folder {}: {}", options.saveDir().string(), error.message()));
+        return fail(
+            fmt::format("cannot create the data folder {}: {}", options.saveDir().string(), error.message()));
 
     engine::EngineSettings settings;
     settings.persistentDataPath = options.saveDir();
@@ -141,9 +141,10 @@ int runGame(const Options& options) {
     if (options.bot)
         Autopilot::install(engine);
     if (script) {
-        player = &ScriptPlayer::install(engine, std::move(*script), [&presentation](const std::filesystem::path& file) {
-            return presentation.renderer && presentation.renderer->saveScreenshot(file);
-        });
+        player = &ScriptPlayer::install(
+            engine, std::move(*script), [&presentation](const std::filesystem::path& file) {
+                return presentation.renderer && presentation.renderer->saveScreenshot(file);
+            });
     }
     std::string windowError;
     if (!present(engine, options, screenshots, presentation, windowError))
@@ -162,7 +163,8 @@ int runGame(const Options& options) {
             engine.step(dt);
     } else {
         engine::FrameClock clock;
-        for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+        for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames);
+             ++frame) {
             presentation.events->pump(engine);
             engine.step(clock.tick());
             if (!presentation.window->presentWaits())
@@ -172,7 +174,8 @@ int runGame(const Options& options) {
 
     if (player && player->failed())
         return fail(player->error());
-    if (!options.screenshot.empty() && !(presentation.renderer && presentation.renderer->saveScreenshot(options.screenshot)))
+    if (!options.screenshot.empty() &&
+        !(presentation.renderer && presentation.renderer->saveScreenshot(options.screenshot)))
         return fail(fmt::format("cannot write the screenshot {}", options.screenshot.string()));
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "app/Options.hpp"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 
 namespace app {
@@ -20,13 +19,15 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     int frames = 0;
     std::string logFile, level, script, screenshot;
 
-    CLI::App cli{"Lockdown Patrol: catch the lockdown breakers before the countdown ends.", "lockdown-patrol"};
+    CLI::App cli{"Lockdown Patrol: catch the lockdown breakers before the countdown ends.",
+                 "lockdown-patrol"};
     cli.add_option("--data-dir", dataDir,
                    "Folder for the saved state (DIR/save) and analytics (DIR/analytics.jsonl); "
                    "default: the user's XDG data folder");
     cli.add_flag("--headless", options.headless,
                  "Run without a window, with a fixed time step, until --frames or a quit");
-    auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--dt", options.dt, "Seconds per frame of a headless run (default 1/60)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
@@ -34,11 +35,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     cli.add_option("--level", level, "Play a patrol day built from this level file (a player's own day)");
     cli.add_option("--script", script,
                    "Play timed input from this file: one command a line, e.g. 'at 1.5 click StartButton'");
-    cli.add_flag("--bot", options.bot, "Let the autopilot play the patrol days (demo, soak runs, benchmarks)");
+    cli.add_flag("--bot", options.bot,
+                 "Let the autopilot play the patrol days (demo, soak runs, benchmarks)");
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to this file (works headless)");
     cli.add_option("--log", logFile, "Also write the log to this file");
-    cli.add_option("--width", options.width, "Window width in pixels (default 540)")->check(CLI::Range(64, 8192));
-    cli.add_option("--height", options.height, "Window height in pixels (default 960)")->check(CLI::Range(64, 8192));
+    cli.add_option("--width", options.width, "Window width in pixels (default 540)")
+        ->check(CLI::Range(64, 8192));
+    cli.add_option("--height", options.height, "Window height in pixels (default 960)")
+        ->check(CLI::Range(64, 8192));
 
     try {
         cli.parse(argc, argv);

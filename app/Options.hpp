@@ -12,13 +12,13 @@ namespace app {
 struct Options {
     std::filesystem::path dataDir; // the save lives in dataDir/save
     bool headless = false;
-    std::optional<int> frames;     // stop after this many frames
-    double dt = 1.0 / 60.0;        // fixed step of headless runs
+    std::optional<int> frames; // stop after this many frames
+    double dt = 1.0 / 60.0;    // fixed step of headless runs
     std::uint64_t seed = 0;
-    std::string scene;             // build index or name of the first scene; empty: the first
-    std::filesystem::path level;   // a patrol day built from this level file instead
-    std::filesystem::path script;  // timed input to play
-    bool bot = false;              // the autopilot plays the patrol days
+    std::string scene;                // build index or name of the first scene; empty: the first
+    std::filesystem::path level;      // a patrol day built from this level file instead
+    std::filesystem::path script;     // timed input to play
+    bool bot = false;                 // the autopilot plays the patrol days
     std::filesystem::path screenshot; // a PNG of the last frame
     std::filesystem::path logFile;
     int width = 540, height = 960; // window size in pixels

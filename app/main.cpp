@@ -1,9 +1,8 @@
 #include "app/GameRunner.hpp"
 #include "app/Options.hpp"
 
-#include <fmt/core.h>
-
 #include <cstdio>
+#include <fmt/core.h>
 
 int main(int argc, char** argv) {
     const app::ParsedOptions parsed = app::parseOptions(argc, argv);

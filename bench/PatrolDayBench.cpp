@@ -8,9 +8,8 @@
 #include "scenes/level/StressLevel.hpp"
 #include "scenes/patrol/PatrolDayBuilder.hpp"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -26,7 +25,8 @@ struct BenchEngine {
     std::unique_ptr<engine::Engine> engine;
 
     explicit BenchEngine(const char* label) {
-        dir = std::filesystem::temp_directory_path() / (std::string("lp-bench-") + label + std::to_string(getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("lp-bench-") + label + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::EngineSettings settings;
@@ -47,7 +47,8 @@ void timeFrames(benchmark::State& state, engine::Engine& engine) {
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         engine.step(frameSeconds);
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
         worst = std::max(worst, us);
         total += us;
         ++frames;
@@ -74,7 +75,8 @@ void BM_StressDay(benchmark::State& state) {
     BenchEngine bench("stress");
     const auto level = std::make_shared<const scenes::LevelFile>(
         scenes::makeStressLevel(100, 100, static_cast<int>(state.range(0)), 11));
-    bench.engine->sceneList().add("stress", [level](engine::Engine& e) { scenes::buildPatrolDay(e, *level, 3); });
+    bench.engine->sceneList().add("stress",
+                                  [level](engine::Engine& e) { scenes::buildPatrolDay(e, *level, 3); });
     bench.engine->loadScene(0);
     bench.engine->runFrames(3, frameSeconds);
     bench.engine->setTimeScale(1);

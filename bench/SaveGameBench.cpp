@@ -1,11 +1,9 @@
 // The saved-state store: one key saved and loaded, and the writes a catch makes in a frame.
+#include "engine/core/Log.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "game/foundation/SaveKeys.hpp"
 
-#include "engine/core/Log.hpp"
-
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <unistd.h>
 

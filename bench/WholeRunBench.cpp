@@ -8,7 +8,6 @@
 #include "scenes/BuildList.hpp"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +55,8 @@ void BM_DrawnFrameOffscreen(benchmark::State& state) {
         settings.seed = 7;
         engine::Engine engine(settings);
         std::string error;
-        auto window = engine::SdlWindow::open({.title = "bench", .width = 540, .height = 960, .offscreen = true}, error);
+        auto window = engine::SdlWindow::open(
+            {.title = "bench", .width = 540, .height = 960, .offscreen = true}, error);
         if (!window) {
             state.SkipWithError(error.c_str());
             return;
@@ -88,8 +88,8 @@ void BM_AutopilotRunPeakMemory(benchmark::State& state) {
     const fs::path dir = scratchDir("soak");
     long peakKiB = 0;
     for (auto _ : state) {
-        const rusage usage = runGame({"--headless", "--bot", "--seed", "3", "--scene", "3", "--frames", "40000",
-                                      "--data-dir", dir.string()});
+        const rusage usage = runGame({"--headless", "--bot", "--seed", "3", "--scene", "3", "--frames",
+                                      "40000", "--data-dir", dir.string()});
         peakKiB = usage.ru_maxrss;
     }
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;

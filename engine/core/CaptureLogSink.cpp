@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool CaptureLogSink::contains(std::string_view text) const { return count(text) > 0; }
+bool CaptureLogSink::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 // Counts lines that hold `text` anywhere, so tests need not repeat a whole line.
 std::size_t CaptureLogSink::count(std::string_view text) const {

@@ -15,7 +15,9 @@ public:
         std::string text;
     };
 
-    void write(LogLevel level, std::string_view line) override { lines_.push_back({level, std::string(line)}); }
+    void write(LogLevel level, std::string_view line) override {
+        lines_.push_back({level, std::string(line)});
+    }
 
     const std::vector<Line>& lines() const { return lines_; }
     bool contains(std::string_view text) const;

@@ -3,9 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -39,13 +38,25 @@ std::string Component::typeName() const {
     return name;
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
-Log& Component::log() const { return engine().log(); }
-Random& Component::random() const { return engine().random(); }
-const Time& Component::time() const { return engine().time(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+const Time& Component::time() const {
+    return engine().time();
+}
 
-bool Component::isActiveAndEnabled() const { return alive() && enabled_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return alive() && enabled_ && object_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_ || !alive())
@@ -68,8 +79,12 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return engine().routines().start(this, lifetime(), std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { engine().routines().stop(handle); }
-void Component::stopAllRoutines() { engine().routines().stopAll(this); }
+void Component::stopRoutine(RoutineHandle handle) {
+    engine().routines().stop(handle);
+}
+void Component::stopAllRoutines() {
+    engine().routines().stopAll(this);
+}
 
 RoutineHandle Component::invoke(std::function<void()> action, float delaySeconds) {
     return startRoutine(delayedCall(std::move(action), delaySeconds));

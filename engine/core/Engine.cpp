@@ -42,8 +42,8 @@ void Engine::call(Component& component, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        log_.error("Exception in {}.{} on \"{}\": {}", component.typeName(), hook, component.gameObject().name(),
-                   e.what());
+        log_.error("Exception in {}.{} on \"{}\": {}", component.typeName(), hook,
+                   component.gameObject().name(), e.what());
     } catch (...) {
         log_.error("Exception in {}.{} on \"{}\"", component.typeName(), hook, component.gameObject().name());
     }
@@ -84,7 +84,9 @@ std::string Engine::activeSceneName() const {
     return entry ? entry->name : std::string{};
 }
 
-void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().survivesLoads_ = true; }
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().survivesLoads_ = true;
+}
 
 void Engine::performSceneLoad(int buildIndex) {
     forEachSystem(&EngineSystem::sceneUnloading);

@@ -28,8 +28,8 @@ class WallClock;
 struct EngineSettings {
     std::filesystem::path persistentDataPath; // where the saved state lives
     std::uint64_t seed = 0;
-    std::shared_ptr<Platform> platform;  // defaults to a HeadlessPlatform
-    std::shared_ptr<WallClock> clock;    // defaults to the system clock
+    std::shared_ptr<Platform> platform; // defaults to a HeadlessPlatform
+    std::shared_ptr<WallClock> clock;   // defaults to the system clock
 };
 
 // The one context of the engine: the objects of the running scene, the build list, time,

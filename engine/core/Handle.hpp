@@ -23,8 +23,7 @@ public:
     Handle(T* target) : target_(target), life_(target ? target->lifetime() : nullptr) {}
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     explicit operator bool() const { return target_ && life_->alive; }
     T* get() const { return *this ? target_ : nullptr; }

@@ -3,7 +3,6 @@
 #include "engine/core/LogSink.hpp"
 
 #include <fmt/format.h>
-
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -12,7 +12,9 @@ namespace {
 // A tiny margin so that a wait of exactly n frames' worth of seconds is not missed by rounding.
 constexpr double timeEpsilon = 1e-9;
 
-RoutineRun& runOf(Routine::promise_type& promise) { return *promise.run; }
+RoutineRun& runOf(Routine::promise_type& promise) {
+    return *promise.run;
+}
 
 } // namespace
 
@@ -55,7 +57,8 @@ std::suspend_always Routine::promise_type::await_transform(Routine child) {
 
 RoutineScheduler::~RoutineScheduler() = default;
 
-RoutineHandle RoutineScheduler::start(const void* owner, std::shared_ptr<Lifetime> ownerLife, Routine routine) {
+RoutineHandle RoutineScheduler::start(const void* owner, std::shared_ptr<Lifetime> ownerLife,
+                                      Routine routine) {
     if (!routine.valid())
         return {};
     auto run = std::make_unique<RoutineRun>();

@@ -17,11 +17,13 @@ struct Screen {
     int width = 1080;
     int height = 1920;
     float dpi = 160;
-    std::vector<Mode> modes;  // what the display reports
+    std::vector<Mode> modes; // what the display reports
     Mode currentMode;
     int targetFrameRate = 60; // frames per second the loop aims for; -1: as fast as possible
 
-    Orientation orientation() const { return height >= width ? Orientation::Portrait : Orientation::Landscape; }
+    Orientation orientation() const {
+        return height >= width ? Orientation::Portrait : Orientation::Landscape;
+    }
 };
 
 } // namespace engine

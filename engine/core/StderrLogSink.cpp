@@ -1,8 +1,7 @@
 #include "engine/core/StderrLogSink.hpp"
 
-#include <fmt/core.h>
-
 #include <cstdio>
+#include <fmt/core.h>
 
 namespace engine {
 

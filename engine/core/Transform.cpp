@@ -37,8 +37,12 @@ Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     return localToWorldMatrix().inverseAffine().transformPoint(world);
 }
 
-Vector3 Transform::right() const { return localToWorldMatrix().transformDirection(Vector3::right()).normalized(); }
-Vector3 Transform::up() const { return localToWorldMatrix().transformDirection(Vector3::up()).normalized(); }
+Vector3 Transform::right() const {
+    return localToWorldMatrix().transformDirection(Vector3::right()).normalized();
+}
+Vector3 Transform::up() const {
+    return localToWorldMatrix().transformDirection(Vector3::up()).normalized();
+}
 
 void Transform::setUp(Vector3 worldUp) {
     if (worldUp.xy().lengthSquared() < 1e-12f)
@@ -66,7 +70,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_)
         return;
     if (parent && (parent->isChildOf(*this) || parent->gameObject().destroyed())) {
-        owner_.engine().log().error("Cannot parent \"{}\" under \"{}\"", owner_.name(), parent->gameObject().name());
+        owner_.engine().log().error("Cannot parent \"{}\" under \"{}\"", owner_.name(),
+                                    parent->gameObject().name());
         return;
     }
     const Vector3 worldPosition = position(), worldAngles = eulerAngles(), worldScale = lossyScale();
@@ -106,7 +111,7 @@ void Transform::setSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto at = index < 0 || index > static_cast<int>(siblings.size()) ? siblings.size()
-                                                                            : static_cast<std::size_t>(index);
+                                                                           : static_cast<std::size_t>(index);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 } // namespace
 
 Matrix4 Matrix4::translation(Vector3 t) {

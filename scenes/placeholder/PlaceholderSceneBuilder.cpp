@@ -19,10 +19,11 @@ void buildPlaceholderScene(engine::Engine& engine, const std::string& title, con
     auto& canvas = makeCanvas(engine, "Canvas");
     auto& card = makeCard(engine, canvas.transform(), "Card", {900, 760}, 60);
     place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 760});
-    makeLabel(engine, card.transform(), "Title", title, 84, palette::ink, {820, 120}, engine::Alignment::MiddleCenter,
-              true);
+    makeLabel(engine, card.transform(), "Title", title, 84, palette::ink, {820, 120},
+              engine::Alignment::MiddleCenter, true);
     makeLabel(engine, card.transform(), "Message", message, 52, palette::ink, {820, 300});
-    auto& back = makeButton(engine, card.transform(), "MenuButton", "Back to the menu", primaryButton(), {640, 150});
+    auto& back =
+        makeButton(engine, card.transform(), "MenuButton", "Back to the menu", primaryButton(), {640, 150});
     back.onClick.add([handle = engine::Handle<game::sceneManager>(flow)] {
         if (handle)
             handle->LoadScene(MenuScenes::menu);

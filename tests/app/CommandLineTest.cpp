@@ -1,10 +1,11 @@
 #include "app/Options.hpp"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -31,12 +32,15 @@ RunResult run(const std::string& arguments) {
     return result;
 }
 
-std::string tempDataDir() { return std::string(LP_TEST_BINARY_DIR) + "/cli-data"; }
+std::string tempDataDir() {
+    return std::string(LP_TEST_BINARY_DIR) + "/cli-data";
+}
 
 TEST(CommandLineTest, HelpDocumentsEveryOptionAndExitsZero) {
     const RunResult result = run("--help");
     EXPECT_EQ(result.status, 0);
-    for (const char* option : {"--data-dir", "--headless", "--frames", "--dt", "--seed", "--scene", "--log"})
+    for (const char* option : {"--data-dir", "--headless", "--frames", "--dt", "--seed", "--scene", "--level",
+                               "--script", "--bot", "--screenshot", "--log", "--width", "--height"})
         EXPECT_THAT(result.output, ::testing::HasSubstr(option));
 }
 
@@ -55,12 +59,35 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoAndAClearMessage) {
         {"--frames minus", "--frames"},
         {"--dt -1", "--dt"},
         {"--headless --frames 1 --scene nowhere --data-dir /tmp/lp-cli-test", "nowhere"},
+        {"--headless --script /nonexistent/script.txt --data-dir /tmp/lp-cli-bad", "script.txt"},
+        {"--headless --level /nonexistent/day.level --data-dir /tmp/lp-cli-bad", "day.level"},
     };
     for (const Case& c : cases) {
         const RunResult result = run(c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments << "\n" << result.output;
         EXPECT_THAT(result.output, ::testing::HasSubstr(c.says)) << c.arguments;
     }
+}
+
+TEST(CommandLineTest, AMalformedLevelOrScriptIsRefusedWithItsPlaceAndWritesNothing) {
+    const std::string dir = std::string(LP_TEST_BINARY_DIR) + "/cli-refused";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream level(dir + "/broken.level");
+        level << "day: 1\ntype: CatchPeople\ncountdown: 60\ncheckpoints: 2\nmap:\n%%%\n%Cx\n%%%\n";
+        std::ofstream script(dir + "/broken.txt");
+        script << "# fine\nat 1 click StartButton\nat two quit\n";
+    }
+    const RunResult level =
+        run("--headless --frames 5 --level " + dir + "/broken.level --data-dir " + dir + "/data");
+    EXPECT_EQ(level.status, 2);
+    EXPECT_THAT(level.output, ::testing::HasSubstr("broken.level:7:3"));
+    const RunResult script =
+        run("--headless --frames 5 --script " + dir + "/broken.txt --data-dir " + dir + "/data");
+    EXPECT_EQ(script.status, 2);
+    EXPECT_THAT(script.output, ::testing::HasSubstr("broken.txt:3"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/data/save")) << "bad input writes nothing";
 }
 
 TEST(CommandLineTest, DataDirDefaultsToTheXdgDataFolder) {

@@ -10,10 +10,9 @@
 #include "scenes/BuildList.hpp"
 #include "support/TempDir.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -38,9 +37,11 @@ TEST_P(RenderScenesTest, SceneDrawsItsMainControlWhereItsLayoutSays) {
     settings.seed = 1;
     engine::Engine engine(settings);
     std::string error;
-    auto window = engine::SdlWindow::open({.title = "render test", .width = 540, .height = 960, .offscreen = true}, error);
+    auto window = engine::SdlWindow::open(
+        {.title = "render test", .width = 540, .height = 960, .offscreen = true}, error);
     ASSERT_TRUE(window) << error;
-    auto& renderer = engine.addSystem<engine::SdlRenderer>(engine, window, engine::SdlRendererSettings{LP_ASSET_DIR, {}});
+    auto& renderer =
+        engine.addSystem<engine::SdlRenderer>(engine, window, engine::SdlRendererSettings{LP_ASSET_DIR, {}});
     scenes::registerBuildList(engine);
     ASSERT_TRUE(engine.loadScene(GetParam().buildIndex));
     engine.runFrames(90, 1.0f / 60.0f); // past the opening cover's fade
@@ -55,7 +56,8 @@ TEST_P(RenderScenesTest, SceneDrawsItsMainControlWhereItsLayoutSays) {
     ASSERT_NE(image, nullptr);
     // A point inside the control, clear of its centred label.
     const engine::UiRect rect = engine::RectTransform::of(*control).screenRect();
-    const int x = static_cast<int>(rect.x + rect.width * 0.08f), y = static_cast<int>(rect.y + rect.height * 0.5f);
+    const int x = static_cast<int>(rect.x + rect.width * 0.08f),
+              y = static_cast<int>(rect.y + rect.height * 0.5f);
     ASSERT_GT(rect.width, 40) << "the control is too small to tap";
     // The picture there is the control's own: one of its sprite's colours under its tint.
     const engine::Color seen = frame->at(x, y), tint = image->drawColor();
@@ -64,8 +66,8 @@ TEST_P(RenderScenesTest, SceneDrawsItsMainControlWhereItsLayoutSays) {
         const engine::Color expected{shape.color.r * tint.r, shape.color.g * tint.g, shape.color.b * tint.b};
         drawn = drawn || difference(seen, expected) < 0.12f;
     }
-    EXPECT_TRUE(drawn) << GetParam().mainControl << " at " << x << "," << y << " shows " << seen.r << " " << seen.g
-                       << " " << seen.b;
+    EXPECT_TRUE(drawn) << GetParam().mainControl << " at " << x << "," << y << " shows " << seen.r << " "
+                       << seen.g << " " << seen.b;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RenderScenesTest,
@@ -73,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, RenderScenesTest,
                                            SceneCase{3, "StartButton"}, SceneCase{8, "StartButton"},
                                            SceneCase{14, "StartButton"}, SceneCase{15, "MenuButton"},
                                            SceneCase{16, "MenuButton"}),
-                         [](const auto& info) { return "BuildIndex" + std::to_string(info.param.buildIndex); });
+                         [](const auto& info) {
+                             return "BuildIndex" + std::to_string(info.param.buildIndex);
+                         });
 
 } // namespace

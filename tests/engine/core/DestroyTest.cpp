@@ -41,7 +41,8 @@ TEST_F(DestroyTest, TakesTheTreeOutOfSearchesAtOnceAndFreesItAtTheEndOfTheFrame)
     EXPECT_EQ(engine.findWithTag("Enemy"), nullptr);
     EXPECT_EQ(engine.find("child"), nullptr);
     EXPECT_TRUE(engine.findObjectsOfType<Recorder>().empty());
-    EXPECT_THAT(journal, ElementsAre("parent.onDisable", "parent.onDestroy", "child.onDisable", "child.onDestroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("parent.onDisable", "parent.onDestroy", "child.onDisable", "child.onDestroy"));
     EXPECT_EQ(engine.objectCount(), 0u);
 
     journal.clear();

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +26,8 @@ protected:
 // A component that writes each hook it receives into a shared journal as "name.hook".
 class Recorder : public engine::Script {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
     void awake() override { note("awake"); }
     void onEnable() override { note("onEnable"); }
     void start() override { note("start"); }

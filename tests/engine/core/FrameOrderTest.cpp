@@ -45,17 +45,16 @@ protected:
 
 TEST_F(FrameOrderTest, StepsRunInTheDocumentedOrder) {
     engine.addSystem<PhaseProbe>(journal);
-    engine.sceneList().add("only", [this](Engine& e) {
-        e.createObject("s").addComponent<RoutineRecorder>(journal, "s");
-    });
+    engine.sceneList().add(
+        "only", [this](Engine& e) { e.createObject("s").addComponent<RoutineRecorder>(journal, "s"); });
     engine.loadScene(0);
     frames(1);
-    EXPECT_THAT(journal, ElementsAre("input", "unload", "s.awake", "s.onEnable", "s.start", "physics", "s.update",
-                                     "animate", "s.lateUpdate", "draw", "end"));
+    EXPECT_THAT(journal, ElementsAre("input", "unload", "s.awake", "s.onEnable", "s.start", "physics",
+                                     "s.update", "animate", "s.lateUpdate", "draw", "end"));
     journal.clear();
     frames(1);
-    EXPECT_THAT(journal, ElementsAre("input", "physics", "s.update", "s.routine", "animate", "s.lateUpdate", "draw",
-                                     "end"));
+    EXPECT_THAT(journal, ElementsAre("input", "physics", "s.update", "s.routine", "animate", "s.lateUpdate",
+                                     "draw", "end"));
 }
 
 TEST_F(FrameOrderTest, GameTimeIsUnscaledTimeTimesTheScale) {

@@ -35,7 +35,8 @@ TEST_F(LifecycleTest, BatchRunsAwakeForAllThenOnEnableThenStartBeforeFirstUpdate
     EXPECT_THAT(journal, ElementsAre("a.awake", "b.awake", "a.onEnable", "b.onEnable"));
     journal.clear();
     frames(1);
-    EXPECT_THAT(journal, ElementsAre("a.start", "b.start", "a.update", "b.update", "a.lateUpdate", "b.lateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("a.start", "b.start", "a.update", "b.update", "a.lateUpdate", "b.lateUpdate"));
 }
 
 TEST_F(LifecycleTest, AwakeSeesFieldsSetByTheBuilder) {

@@ -1,7 +1,6 @@
 #include "engine/core/Random.hpp"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using engine::Random;

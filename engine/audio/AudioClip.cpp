@@ -80,17 +80,17 @@ std::shared_ptr<const AudioClip> AudioClip::loadWav(const std::filesystem::path&
 std::shared_ptr<const AudioClip> AudioClip::decodeWav(std::string name, std::span<const std::uint8_t> bytes,
                                                       std::string* error) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length)) {
         setError(error, std::string("not a readable WAV: ") + SDL_GetError());
         return nullptr;
     }
     // Bring any sample format SDL reads to signed 16-bit, keeping rate and channels.
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                        spec.channels, spec.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                                        wavFormat.channels, wavFormat.freq);
     if (built < 0) {
         SDL_FreeWAV(buffer);
         setError(error, std::string("unsupported WAV format: ") + SDL_GetError());
@@ -111,7 +111,7 @@ std::shared_ptr<const AudioClip> AudioClip::decodeWav(std::string name, std::spa
     }
     std::vector<std::int16_t> samples(bytesOut / sizeof(std::int16_t));
     std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(std::int16_t));
-    return fromSamples(std::move(name), spec.freq, spec.channels, std::move(samples));
+    return fromSamples(std::move(name), wavFormat.freq, wavFormat.channels, std::move(samples));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::tone(std::string name, float frequencyHz, float seconds,

@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 PRESET    ?= default
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build play test bench asan format clean
+.PHONY: all deps configure build play test bench asan install format clean
 
 all: build
 
@@ -26,6 +26,13 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@$(BUILD_DIR)/release/bench/benchmarks --benchmark_out=$(BUILD_DIR)/release/bench-results.json --benchmark_out_format=json $(BENCH_ARGS)
+
+# The game and its content under $(PREFIX): bin/lockdown-patrol, share/lockdown-patrol/assets.
+PREFIX ?= /usr/local
+install: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target lockdown-patrol
+	@cmake --install $(BUILD_DIR)/release --prefix $(PREFIX)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps

@@ -1,11 +1,12 @@
 #include "app/GameRunner.hpp"
 
+#include "app/AssetLocator.hpp"
 #include "app/automation/ScriptError.hpp"
 #include "app/automation/ScriptParser.hpp"
 #include "app/automation/ScriptPlayer.hpp"
 #include "app/bot/Autopilot.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/SdlMixerBackend.hpp"
+#include "engine/sdl/SdlMixerBackend.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/FileLogSink.hpp"
 #include "engine/core/StderrLogSink.hpp"
@@ -13,10 +14,10 @@
 #include "engine/sdl/SdlEvents.hpp"
 #include "engine/sdl/SdlRenderer.hpp"
 #include "engine/sdl/SdlWindow.hpp"
-#include "engine/services/GamepadRumble.hpp"
+#include "engine/sdl/GamepadRumble.hpp"
 #include "engine/services/JsonLinesAnalyticsSink.hpp"
 #include "engine/services/PlatformServices.hpp"
-#include "engine/services/SdlPlatform.hpp"
+#include "engine/sdl/SdlPlatform.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelError.hpp"
 #include "scenes/level/LevelLoader.hpp"
@@ -79,7 +80,7 @@ bool present(engine::Engine& engine, const Options& options, bool screenshots, P
     if (!presentation.window)
         return false;
     presentation.renderer = &engine.addSystem<engine::SdlRenderer>(
-        engine, presentation.window, engine::SdlRendererSettings{LP_ASSET_DIR, {}});
+        engine, presentation.window, engine::SdlRendererSettings{engine.assetPath(), {}});
     if (!options.headless) {
         presentation.events = std::make_unique<engine::SdlEvents>(presentation.window);
         engine.addSystem<engine::AudioSystem>(engine, std::make_unique<engine::SdlMixerBackend>());
@@ -110,6 +111,11 @@ int runGame(const Options& options) {
         }
     }
 
+    const AssetLocator::Found assets =
+        AssetLocator::locate(options.assetsDir, AssetLocator::executableFolder(options.argv0.c_str()));
+    if (!assets.folder)
+        return fail(assets.problem);
+
     std::error_code error;
     std::filesystem::create_directories(options.saveDir(), error);
     if (error)
@@ -118,6 +124,7 @@ int runGame(const Options& options) {
 
     engine::EngineSettings settings;
     settings.persistentDataPath = options.saveDir();
+    settings.assetPath = *assets.folder;
     settings.seed = options.seed;
     if (!options.headless)
         settings.platform = std::make_shared<engine::SdlPlatform>();

@@ -17,7 +17,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     Options options;
     std::string dataDir;
     int frames = 0;
-    std::string logFile, level, script, screenshot;
+    std::string logFile, level, script, screenshot, assets;
 
     CLI::App cli{"Lockdown Patrol: catch the lockdown breakers before the countdown ends.",
                  "lockdown-patrol"};
@@ -39,6 +39,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                  "Let the autopilot play the patrol days (demo, soak runs, benchmarks)");
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to this file (works headless)");
     cli.add_option("--log", logFile, "Also write the log to this file");
+    cli.add_option("--assets", assets,
+                   "Folder of the game's content (levels, fonts); default: found beside the executable");
     cli.add_option("--width", options.width, "Window width in pixels (default 540)")
         ->check(CLI::Range(64, 8192));
     cli.add_option("--height", options.height, "Window height in pixels (default 960)")
@@ -58,6 +60,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     options.level = level;
     options.script = script;
     options.screenshot = screenshot;
+    options.assetsDir = assets;
+    options.argv0 = argc > 0 && argv[0] ? argv[0] : "";
     return {options, 0, {}};
 }
 

@@ -21,6 +21,8 @@ struct Options {
     bool bot = false;                 // the autopilot plays the patrol days
     std::filesystem::path screenshot; // a PNG of the last frame
     std::filesystem::path logFile;
+    std::filesystem::path assetsDir; // --assets; empty: found beside the executable (see AssetLocator)
+    std::string argv0;               // how the executable was started, when /proc cannot say
     int width = 540, height = 960; // window size in pixels
 
     std::filesystem::path saveDir() const { return dataDir / "save"; }

@@ -32,6 +32,7 @@ struct BenchEngine {
         engine::EngineSettings settings;
         settings.persistentDataPath = dir;
         settings.seed = 7;
+        settings.assetPath = LP_ASSET_DIR;
         engine = std::make_unique<engine::Engine>(settings);
     }
     ~BenchEngine() {

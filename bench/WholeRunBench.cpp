@@ -53,6 +53,7 @@ void BM_DrawnFrameOffscreen(benchmark::State& state) {
         engine::EngineSettings settings;
         settings.persistentDataPath = dir;
         settings.seed = 7;
+        settings.assetPath = LP_ASSET_DIR;
         engine::Engine engine(settings);
         std::string error;
         auto window = engine::SdlWindow::open(

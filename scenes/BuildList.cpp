@@ -4,7 +4,7 @@
 #include "scenes/level/LevelError.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/menu/MenuBuilder.hpp"
-#include "scenes/menu/MenuScenes.hpp"
+#include "scenes/common/SceneIndices.hpp"
 #include "scenes/menu/StartScreenBuilder.hpp"
 #include "scenes/patrol/PatrolDayBuilder.hpp"
 #include "scenes/placeholder/PlaceholderSceneBuilder.hpp"
@@ -17,15 +17,15 @@ namespace scenes {
 
 namespace {
 
-std::filesystem::path levelFolder() {
-    return std::filesystem::path(LP_ASSET_DIR) / "levels";
+std::filesystem::path levelFolder(const engine::Engine& engine) {
+    return engine.assetPath() / "levels";
 }
 
 // A shipped day is read when its scene loads, so an edited file takes effect on the next visit.
 // A file that no longer loads is reported and the player lands on a friendly placeholder.
 void buildShippedDay(engine::Engine& engine, int day, int buildIndex) {
     try {
-        buildPatrolDay(engine, LevelLoader::loadFile(levelFolder() / LevelLoader::dayFileName(day)),
+        buildPatrolDay(engine, LevelLoader::loadFile(levelFolder(engine) / LevelLoader::dayFileName(day)),
                        buildIndex);
     } catch (const LevelError& e) {
         engine.log().error("Day {} cannot be played: {}", day, e.what());
@@ -44,8 +44,8 @@ void registerBuildList(engine::Engine& engine) {
         buildPlaceholderScene(e, "How to play",
                               "The guided first day is on its way. Until then, day 1 is a gentle start!");
     });
-    for (int day = 1; day <= MenuScenes::dayCount; ++day) {
-        const int buildIndex = MenuScenes::firstDay + day - 1;
+    for (int day = 1; day <= SceneIndices::dayCount; ++day) {
+        const int buildIndex = SceneIndices::firstDay + day - 1;
         list.add(fmt::format("Day{}", day),
                  [day, buildIndex](engine::Engine& e) { buildShippedDay(e, day, buildIndex); });
     }

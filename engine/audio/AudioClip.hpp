@@ -10,7 +10,7 @@
 namespace engine {
 
 // A sound held in memory as signed 16-bit samples, channels interleaved, at its own sample rate.
-// Decoded from a WAV file, or made in code (a tone, a tune, raw samples) so the game can ship its
+// Decoded from a WAV file (see WavDecoder in the window back end), or made in code (a tone, a tune, raw samples) so the game can ship its
 // sounds without assets. Clips are shared and never change once made.
 class AudioClip {
 public:
@@ -25,12 +25,6 @@ public:
 
     static std::shared_ptr<const AudioClip> fromSamples(std::string name, int sampleRate, int channels,
                                                         std::vector<std::int16_t> samples);
-    // Decodes a WAV file (any encoding SDL reads) into 16-bit samples; the clip is named after the
-    // file's stem. Null, with the reason in `error` when given, if the file cannot be read.
-    static std::shared_ptr<const AudioClip> loadWav(const std::filesystem::path& file,
-                                                    std::string* error = nullptr);
-    static std::shared_ptr<const AudioClip> decodeWav(std::string name, std::span<const std::uint8_t> bytes,
-                                                      std::string* error = nullptr);
     // A mono tone of `volume` (0 to 1) with short fades at both ends so it does not click.
     static std::shared_ptr<const AudioClip> tone(std::string name, float frequencyHz, float seconds,
                                                  float volume = 0.5f, Waveform waveform = Waveform::Sine,

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.hpp"
 
 #include "engine/audio/AudioClip.hpp"
-#include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/headless/RecordingAudioBackend.hpp"
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>

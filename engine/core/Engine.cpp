@@ -1,6 +1,6 @@
 #include "engine/core/Engine.hpp"
 
-#include "engine/core/HeadlessPlatform.hpp"
+#include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/core/SystemClock.hpp"
 
 #include <algorithm>

@@ -30,6 +30,7 @@ struct EngineSettings {
     std::uint64_t seed = 0;
     std::shared_ptr<Platform> platform; // defaults to a HeadlessPlatform
     std::shared_ptr<WallClock> clock;   // defaults to the system clock
+    std::filesystem::path assetPath;    // where content is read from (levels, fonts, tables)
 };
 
 // The one context of the engine: the objects of the running scene, the build list, time,
@@ -50,6 +51,7 @@ public:
     const WallClock& clock() const { return *clock_; }
     Platform& platform() { return *platform_; }
     const std::filesystem::path& persistentDataPath() const { return settings_.persistentDataPath; }
+    const std::filesystem::path& assetPath() const { return settings_.assetPath; }
     RoutineScheduler& routines() { return routines_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }

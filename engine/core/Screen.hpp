@@ -26,4 +26,9 @@ struct Screen {
     }
 };
 
+// The refresh rate in whole hertz (numerator over denominator, cut to an integer) of every mode
+// the screen lists, in order, then of the current mode. A rate the display does not report
+// (denominator 0) counts as 0.
+std::vector<int> refreshRates(const Screen& screen);
+
 } // namespace engine

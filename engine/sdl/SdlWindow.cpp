@@ -1,6 +1,6 @@
 #include "engine/sdl/SdlWindow.hpp"
 
-#include "engine/services/DisplayModes.hpp"
+#include "engine/sdl/DisplayModes.hpp"
 
 #include <SDL.h>
 #include <algorithm>

@@ -6,11 +6,11 @@
 #include "game/menus/ActivateObjects.hpp"
 #include "game/menus/LevelSelectButton.hpp"
 #include "game/menus/LockdownLocksManager.hpp"
-#include "scenes/menu/MenuArt.hpp"
-#include "scenes/menu/MenuPalette.hpp"
+#include "scenes/common/Art.hpp"
+#include "scenes/common/Palette.hpp"
 #include "scenes/menu/MenuPanels.hpp"
-#include "scenes/menu/MenuScenes.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
+#include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/Widgets.hpp"
 
 #include <fmt/format.h>
 
@@ -58,10 +58,10 @@ game::LevelSelectButton& buildDayButton(const MenuWiring& w, engine::Transform& 
 
     auto& dayButton = button.gameObject().addComponent<game::LevelSelectButton>();
     dayButton.sceneNumber = day;
-    dayButton.loadIndexStartsFrom = MenuScenes::firstDay;
+    dayButton.loadIndexStartsFrom = SceneIndices::firstDay;
     dayButton.levelNumber = number;
     dayButton.lockImage = &buildLock(w, face);
-    widgets::onClick(button, dayButton, &game::LevelSelectButton::LoadSceneCustomSelect);
+    button.onClick.add(engine::Handle(dayButton), &game::LevelSelectButton::LoadSceneCustomSelect);
     return dayButton;
 }
 
@@ -85,12 +85,12 @@ engine::GameObject& buildLevelSelectPanel(const MenuWiring& w) {
     layout.setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, columns);
 
     auto& locks = panel.addComponent<game::LockdownLocksManager>();
-    for (int day = 1; day <= MenuScenes::dayCount; ++day)
+    for (int day = 1; day <= SceneIndices::dayCount; ++day)
         locks.levelSelectButtons.emplace_back(&buildDayButton(w, grid.transform(), day));
 
     engine::Button& back =
         widgets::makeButton(w.engine, content, "BackButton", "Back", widgets::quietButton(), backButton);
-    widgets::onClick(back, w.levelSelectSwitch, &game::ActivateObjects::deactivateObjects);
+    back.onClick.add(engine::Handle(w.levelSelectSwitch), &game::ActivateObjects::deactivateObjects);
 
     panel.setActive(false);
     return panel;

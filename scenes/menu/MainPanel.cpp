@@ -8,9 +8,9 @@
 #include "game/menus/PlayNextDay.hpp"
 #include "game/menus/sceneManager.hpp"
 #include "scenes/menu/MenuPanels.hpp"
-#include "scenes/menu/MenuScenes.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/menu/PanelAnimations.hpp"
+#include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "scenes/common/PanelAnimations.hpp"
 
 namespace scenes::menu {
 
@@ -29,9 +29,9 @@ void buildPlayButton(const MenuWiring& w, engine::Transform& panel) {
         widgets::makeButton(w.engine, panel, "PlayButton", "Play", widgets::primaryButton(), playButton, 62);
     auto& play = button.gameObject().addComponent<game::PlayNextDay>();
     play.label = button.gameObject().getComponentInChildren<engine::Text>(true);
-    play.dayCount = MenuScenes::dayCount;
-    play.loadIndexStartsFrom = MenuScenes::firstDay;
-    widgets::onClick(button, play, &game::PlayNextDay::Play);
+    play.dayCount = SceneIndices::dayCount;
+    play.loadIndexStartsFrom = SceneIndices::firstDay;
+    button.onClick.add(engine::Handle(play), &game::PlayNextDay::Play);
 }
 
 void buildBottomRow(const MenuWiring& w, engine::Transform& panel) {
@@ -42,10 +42,10 @@ void buildBottomRow(const MenuWiring& w, engine::Transform& panel) {
 
     engine::Button& settings = widgets::makeButton(w.engine, row.transform(), "SettingsButton", "Settings",
                                                    widgets::quietButton(), halfButton, 48);
-    widgets::onClick(settings, w.animations, &game::MenuAnimationsManager::OpenSettingsCall);
+    settings.onClick.add(engine::Handle(w.animations), &game::MenuAnimationsManager::OpenSettingsCall);
     engine::Button& quit = widgets::makeButton(w.engine, row.transform(), "QuitButton", "Quit",
                                                widgets::dangerButton(), halfButton, 48);
-    widgets::onClick(quit, w.scenes, &game::sceneManager::Exit);
+    quit.onClick.add(engine::Handle(w.scenes), &game::sceneManager::Exit);
 }
 
 } // namespace
@@ -58,13 +58,13 @@ engine::Animator& buildMainPanel(const MenuWiring& w) {
     buildPlayButton(w, content);
     engine::Button& continueButton = widgets::makeButton(w.engine, content, "ContinueButton", "Continue",
                                                          widgets::secondaryButton(), wideButton);
-    widgets::onClick(continueButton, w.scenes, &game::sceneManager::ContinueScene);
+    continueButton.onClick.add(engine::Handle(w.scenes), &game::sceneManager::ContinueScene);
     engine::Button& levels = widgets::makeButton(w.engine, content, "LevelsButton", "Choose a day",
                                                  widgets::secondaryButton(), wideButton);
-    widgets::onClick(levels, w.levelSelectSwitch, &game::ActivateObjects::activateObjects);
+    levels.onClick.add(engine::Handle(w.levelSelectSwitch), &game::ActivateObjects::activateObjects);
     engine::Button& tutorial = widgets::makeButton(w.engine, content, "TutorialButton", "How to play",
                                                    widgets::secondaryButton(), wideButton);
-    widgets::onClick(tutorial, w.scenes, &game::sceneManager::LoadScene, MenuScenes::tutorial);
+    tutorial.onClick.add(engine::Handle(w.scenes), &game::sceneManager::LoadScene, SceneIndices::tutorial);
     buildBottomRow(w, content);
 
     return animateInMenuFlow(panel, panelController(), w.animations, "MainPanel");

@@ -3,8 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "scenes/menu/MenuArt.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
+#include "scenes/common/Art.hpp"
+#include "scenes/common/Widgets.hpp"
 
 namespace scenes {
 

@@ -8,14 +8,14 @@
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/sceneManager.hpp"
-#include "scenes/menu/MenuArt.hpp"
+#include "scenes/common/Art.hpp"
 #include "scenes/menu/MenuBackdrop.hpp"
 #include "scenes/menu/MenuMusic.hpp"
-#include "scenes/menu/MenuPalette.hpp"
+#include "scenes/common/Palette.hpp"
 #include "scenes/menu/MenuPanels.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/menu/PanelAnimations.hpp"
-#include "scenes/menu/TransitionOverlay.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "scenes/common/PanelAnimations.hpp"
+#include "scenes/common/TransitionOverlay.hpp"
 
 namespace scenes {
 

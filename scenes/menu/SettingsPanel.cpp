@@ -6,11 +6,11 @@
 #include "engine/ui/Toggle.hpp"
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/MenuManager.hpp"
-#include "scenes/menu/MenuArt.hpp"
-#include "scenes/menu/MenuPalette.hpp"
+#include "scenes/common/Art.hpp"
+#include "scenes/common/Palette.hpp"
 #include "scenes/menu/MenuPanels.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/menu/PanelAnimations.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "scenes/common/PanelAnimations.hpp"
 
 namespace scenes::menu {
 
@@ -63,7 +63,7 @@ void buildLink(const MenuWiring& w, engine::Transform& panel, const char* name, 
                void (game::MenuManager::*open)()) {
     engine::Button& button =
         widgets::makeButton(w.engine, panel, name, text, widgets::secondaryButton(), linkButton, 42);
-    widgets::onClick(button, w.links, open);
+    button.onClick.add(engine::Handle(w.links), open);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ engine::Animator& buildSettingsPanel(const MenuWiring& w) {
     buildLink(w, content, "EventEmailButton", "Special event help", &game::MenuManager::openZIQEmail);
     engine::Button& close = widgets::makeButton(w.engine, content, "CloseSettingsButton", "Done",
                                                 widgets::primaryButton(), closeButton);
-    widgets::onClick(close, w.animations, &game::MenuAnimationsManager::CloseSettingsCall);
+    close.onClick.add(engine::Handle(w.animations), &game::MenuAnimationsManager::CloseSettingsCall);
 
     engine::Animator& animator = animateInMenuFlow(panel, panelController(), w.animations, "Settings");
     panel.setActive(false);

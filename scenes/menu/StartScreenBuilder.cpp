@@ -10,13 +10,13 @@
 #include "game/menus/ScreenOrientation.hpp"
 #include "game/menus/StartChildrenWithDelay.hpp"
 #include "game/menus/sceneManager.hpp"
-#include "scenes/menu/MenuArt.hpp"
+#include "scenes/common/Art.hpp"
 #include "scenes/menu/MenuBackdrop.hpp"
 #include "scenes/menu/MenuMusic.hpp"
-#include "scenes/menu/MenuPalette.hpp"
-#include "scenes/menu/MenuScenes.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/menu/TransitionOverlay.hpp"
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "scenes/common/TransitionOverlay.hpp"
 
 #include <memory>
 
@@ -82,7 +82,7 @@ void buildStartScreen(engine::Engine& engine) {
     root.addComponent<game::ScreenOrientation>().SetOrientationToVertical = true;
     auto& scenes = root.addComponent<game::sceneManager>();
     auto& advance = root.addComponent<game::LoadSceneAfterDelay>();
-    advance.sceneIndex = MenuScenes::menu;
+    advance.sceneIndex = SceneIndices::menu;
     advance.delay = secondsOnScreen;
 
     engine::GameObject& canvas = widgets::makeCanvas(engine, "StartCanvas");
@@ -93,8 +93,7 @@ void buildStartScreen(engine::Engine& engine) {
     // Last, so it lies in front of everything and takes a tap anywhere.
     engine::GameObject& tapAnywhere = engine.createObject("StartScreenButton", &canvas.transform());
     widgets::fill(tapAnywhere);
-    widgets::onClick(tapAnywhere.addComponent<engine::Button>(), advance,
-                     &game::LoadSceneAfterDelay::LoadNow);
+    tapAnywhere.addComponent<engine::Button>().onClick.add(engine::Handle(advance), &game::LoadSceneAfterDelay::LoadNow);
 
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine);
     buildBackgroundMusic(engine);

@@ -10,9 +10,9 @@
 #include "game/services/AchievementsManager.hpp"
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardsManager.hpp"
-#include "scenes/menu/MenuArt.hpp"
-#include "scenes/menu/MenuPalette.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
+#include "scenes/common/Art.hpp"
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/Widgets.hpp"
 
 #include <memory>
 

@@ -12,8 +12,11 @@ class PathMover;
 } // namespace engine
 
 namespace game {
+class CameraFraming;
 class CheckpointGenerator;
+class CheckpointPlacerToggle;
 class DayManager;
+class DayTimeControl;
 class GameManager;
 class HealthBar;
 class LevelProgressEvents;
@@ -28,10 +31,6 @@ class Timer;
 
 namespace scenes {
 
-class CameraFraming;
-class CheckpointPlacerToggle;
-class DayTimeControl;
-
 // What a patrol day's builder made, for whoever drives the day from outside its scripts (tests,
 // the autopilot, the automation). Everything here lives as long as the scene; the handles turn
 // false as their objects go (a caught violator, the whole day on the next scene load).
@@ -44,7 +43,7 @@ struct PatrolDay {
     engine::Handle<game::Timer> timer;
     engine::Handle<game::HealthBar> health;
     engine::Handle<game::PowerUpHandler> sanitizer;
-    engine::Handle<DayTimeControl> clock;
+    engine::Handle<game::DayTimeControl> clock;
 
     // The world.
     engine::Handle<game::RoadGraphics> roads;
@@ -57,11 +56,11 @@ struct PatrolDay {
     std::vector<engine::Handle<engine::GameObject>> violators; // roots tagged "ToCatch", in map order
     engine::Handle<engine::GameObject> wanderer;               // none on a day without a route
     engine::Handle<engine::Camera> camera;
-    engine::Handle<CameraFraming> framing; // the car's view, or the whole town's while placing barriers
+    engine::Handle<game::CameraFraming> framing; // the car's view, or the whole town's while placing barriers
 
     // The checkpoints.
     engine::Handle<game::CheckpointGenerator> placer;
-    engine::Handle<CheckpointPlacerToggle> placerToggle;
+    engine::Handle<game::CheckpointPlacerToggle> placerToggle;
 
     // The screen.
     engine::Handle<engine::Button> startButton, pauseButton, checkpointButton, sanitizerButton;

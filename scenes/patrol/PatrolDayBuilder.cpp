@@ -11,14 +11,14 @@
 #include "game/patrol/ScoreManager.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
-#include "scenes/menu/MenuScenes.hpp"
-#include "scenes/menu/TransitionOverlay.hpp"
+#include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/TransitionOverlay.hpp"
 #include "scenes/patrol/DaySounds.hpp"
-#include "scenes/patrol/DayTimeControl.hpp"
+#include "game/patrol/DayTimeControl.hpp"
 #include "scenes/patrol/LongLivedServices.hpp"
 #include "scenes/patrol/PatrolHudBuilder.hpp"
 #include "scenes/patrol/PatrolPanelsBuilder.hpp"
-#include "scenes/patrol/PatrolShortcuts.hpp"
+#include "game/patrol/PatrolShortcuts.hpp"
 #include "scenes/patrol/PatrolWorldBuilder.hpp"
 
 namespace scenes {
@@ -59,7 +59,7 @@ PatrolDay PatrolDayBuilder::build() {
 }
 
 bool PatrolDayBuilder::offersNextDay() const {
-    return buildIndex_ + 1 < engine_.sceneList().count() && level_.day < MenuScenes::dayCount;
+    return buildIndex_ + 1 < engine_.sceneList().count() && level_.day < SceneIndices::dayCount;
 }
 
 void PatrolDayBuilder::buildRules() {
@@ -70,7 +70,7 @@ void PatrolDayBuilder::buildRules() {
     auto& score = referee.addComponent<game::ScoreManager>();
     auto& trace = referee.addComponent<game::LevelProgressEvents>();
     referee.addComponent<game::CubeTextManager>().TipsToShow = level_.tips;
-    auto& clock = referee.addComponent<DayTimeControl>();
+    auto& clock = referee.addComponent<game::DayTimeControl>();
     clock.referee = &manager;
     buildDaySounds(engine_);
 
@@ -86,7 +86,7 @@ void PatrolDayBuilder::buildInput() {
     auto& pause = input.addComponent<game::PauseInputHandler>();
     pause.pausePanel = day_.pausePanel;
     pause.toInvokeOnPaused = day_.pauseButton;
-    auto& keys = input.addComponent<PatrolShortcuts>();
+    auto& keys = input.addComponent<game::PatrolShortcuts>();
     keys.startButton = day_.startButton;
     keys.checkpointButton = day_.checkpointButton;
     keys.sanitizerButton = day_.sanitizerButton;

@@ -15,14 +15,14 @@
 #include "game/patrol/PowerUpHandler.hpp"
 #include "game/patrol/ScoreManager.hpp"
 #include "game/patrol/Timer.hpp"
-#include "scenes/menu/MenuArt.hpp"
-#include "scenes/menu/MenuPalette.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/patrol/CheckpointPlacerToggle.hpp"
-#include "scenes/patrol/DayTimeControl.hpp"
+#include "scenes/common/Art.hpp"
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "game/patrol/CheckpointPlacerToggle.hpp"
+#include "game/patrol/DayTimeControl.hpp"
 #include "scenes/patrol/HudArt.hpp"
 #include "scenes/patrol/HudLayout.hpp"
-#include "scenes/patrol/LiveLabel.hpp"
+#include "engine/ui/LiveLabel.hpp"
 #include "scenes/patrol/PatrolPalette.hpp"
 
 #include <algorithm>
@@ -121,7 +121,7 @@ void PatrolHudBuilder::buildPauseButton(Transform& bar) {
         widgets::makeButton(engine_, bar, "PauseButton", "", widgets::secondaryButton(), size);
     widgets::place(button.gameObject(), topLeft, topLeft, {margin, -margin}, size);
     icon(engine_, button.transform(), "Icon", hudArt::pauseIcon(), centre, {0, 0}, {80, 80});
-    widgets::onClick(button, *day_.clock, &DayTimeControl::Pause);
+    button.onClick.add(engine::Handle(*day_.clock), &game::DayTimeControl::Pause);
     day_.pauseButton = &button;
 }
 
@@ -164,7 +164,7 @@ void PatrolHudBuilder::buildViolatorsLeft(Transform& bar) {
     const bool survive = level_.type == game::Timer::GameType::Survive;
     engine::Text& caption =
         label(engine_, panel.transform(), "Count", "", 30, palette::onBlueSoft, top, {0, 0}, {size.x, 40});
-    auto& count = caption.gameObject().addComponent<LiveLabel>();
+    auto& count = caption.gameObject().addComponent<engine::LiveLabel>();
     count.label = &caption;
     count.source = [referee = day_.referee, survive] {
         return fmt::format("{} {}", survive ? "ON THE LOOSE" : "TO CATCH", referee ? referee->NPCCount : 0);
@@ -228,9 +228,9 @@ void PatrolHudBuilder::buildSanitizer(Transform& canvas) {
     auto& handler = holder.addComponent<game::PowerUpHandler>();
     handler.playerCollide = day_.carContact;
     handler.sanitizer = &button.gameObject();
-    widgets::onClick(button, handler, &game::PowerUpHandler::Sanitize);
+    button.onClick.add(engine::Handle(handler), &game::PowerUpHandler::Sanitize);
 
-    auto& shown = stock.gameObject().addComponent<LiveLabel>();
+    auto& shown = stock.gameObject().addComponent<engine::LiveLabel>();
     shown.label = &stock;
     shown.source = [bottles = engine::Handle<game::PowerUpHandler>(handler)] {
         return fmt::format("x{}", bottles ? bottles->sanitizerAmount : 0);
@@ -272,12 +272,12 @@ void PatrolHudBuilder::buildCheckpoints(Transform& canvas) {
                                                                      fmt::format("Checkpoint icon {}", i + 1),
                                                                      hudArt::barrierIcon(), {40, 40}));
 
-    auto& toggle = button.gameObject().addComponent<CheckpointPlacerToggle>();
+    auto& toggle = button.gameObject().addComponent<game::CheckpointPlacerToggle>();
     toggle.placer = &banner;
     toggle.roads = day_.roads;
     toggle.referee = day_.referee;
     toggle.view = day_.framing;
-    widgets::onClick(button, toggle, &CheckpointPlacerToggle::Toggle);
+    button.onClick.add(engine::Handle(toggle), &game::CheckpointPlacerToggle::Toggle);
 
     day_.placer = &placer;
     day_.placerToggle = &toggle;

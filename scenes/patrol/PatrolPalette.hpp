@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/math/Color.hpp"
-#include "scenes/menu/MenuPalette.hpp"
+#include "scenes/common/Palette.hpp"
 
 // The colours of a patrol day. The town is seen from above at dusk: dark asphalt with white lane
 // marks, pale roofs, and the game's police blue, red and gold for everything the player acts on,
 // so the car, the violators and the controls stand out from the streets at a glance. The screen
-// controls share the menu's palette (scenes/menu/MenuPalette.hpp), and the police colours here are
+// controls share the menu's palette (scenes/common/Palette.hpp), and the police colours here are
 // the menu's own, so the game has one blue, one red and one gold.
 namespace scenes::patrol::colors {
 

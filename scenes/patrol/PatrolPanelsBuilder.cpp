@@ -11,11 +11,11 @@
 #include "game/patrol/LevelBonus.hpp"
 #include "game/patrol/ScoreManager.hpp"
 #include "game/patrol/Timer.hpp"
-#include "scenes/menu/MenuArt.hpp"
-#include "scenes/menu/MenuPalette.hpp"
-#include "scenes/menu/MenuScenes.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/patrol/DayTimeControl.hpp"
+#include "scenes/common/Art.hpp"
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "game/patrol/DayTimeControl.hpp"
 #include "scenes/patrol/HudArt.hpp"
 #include "scenes/patrol/PatrolPalette.hpp"
 
@@ -118,7 +118,7 @@ void PatrolPanelsBuilder::buildStartPanel(Transform& canvas) {
 
     engine::Button& start =
         button(engine_, c, "StartButton", "Start patrol", widgets::primaryButton(), {640, 150});
-    widgets::onClick(start, *day_.clock, &DayTimeControl::Begin);
+    start.onClick.add(engine::Handle(*day_.clock), &game::DayTimeControl::Begin);
     day_.clock->startPanel = &panel;
     day_.startPanel = &panel;
     day_.startButton = &start;
@@ -167,18 +167,15 @@ void PatrolPanelsBuilder::buildCompletedPanel(Transform& canvas) {
     score.LevelRewardTemplate = rewardItem();
 
     engine::Button& next = button(engine_, c, "NextDayButton", "Next day", widgets::primaryButton());
-    widgets::onClick(next, scenes_, &game::sceneManager::LoadNextLevel);
+    next.onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadNextLevel);
     next.gameObject().setActive(hasNextDay_);
     GameObject& choices = engine_.createObject("Choices", &c.transform());
     engine::RectTransform::of(choices).setSizeDelta({rowWidth, 124});
     auto& choiceRow = choices.addComponent<engine::HorizontalLayoutGroup>();
     choiceRow.setSpacing(20);
     choiceRow.setChildAlignment(Alignment::MiddleCenter);
-    widgets::onClick(
-        button(engine_, choices, "RetryButton", "Play again", widgets::quietButton(), {400, 124}), scenes_,
-        &game::sceneManager::ReloadScene);
-    widgets::onClick(button(engine_, choices, "MenuButton", "Menu", widgets::secondaryButton(), {400, 124}),
-                     scenes_, &game::sceneManager::LoadScene, MenuScenes::menu);
+    button(engine_, choices, "RetryButton", "Play again", widgets::quietButton(), {400, 124}).onClick.add(engine::Handle(scenes_), &game::sceneManager::ReloadScene);
+    button(engine_, choices, "MenuButton", "Menu", widgets::secondaryButton(), {400, 124}).onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
 
     panel.setActive(false);
     day_.referee->CompletedPanel = &panel;
@@ -210,10 +207,8 @@ void PatrolPanelsBuilder::buildGameOverPanel(Transform& canvas) {
     GameObject& c = card(engine_, panel, {900, 940}, 28);
     line(engine_, c, "Title", "Day lost", 80, palette::policeRed, 110, true);
     auto& reason = line(engine_, c, "Reason", "", 46, palette::ink, 240);
-    widgets::onClick(button(engine_, c, "RetryButton", "Try again", widgets::primaryButton()), scenes_,
-                     &game::sceneManager::ReloadScene);
-    widgets::onClick(button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton()), scenes_,
-                     &game::sceneManager::LoadScene, MenuScenes::menu);
+    button(engine_, c, "RetryButton", "Try again", widgets::primaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::ReloadScene);
+    button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
     panel.addComponent<game::GameOver>().GameOverReason = &reason;
     panel.setActive(false);
     day_.referee->GameOverPanel = &panel;
@@ -225,10 +220,8 @@ void PatrolPanelsBuilder::buildPausePanel(Transform& canvas) {
     GameObject& c = card(engine_, panel, {820, 620}, 30);
     line(engine_, c, "Title", "Paused", 80, palette::ink, 110, true);
     line(engine_, c, "Hint", "The clock waits for you.", 40, palette::inkSoft, 60);
-    widgets::onClick(button(engine_, c, "ResumeButton", "Resume", widgets::primaryButton()), *day_.clock,
-                     &DayTimeControl::Resume);
-    widgets::onClick(button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton()), scenes_,
-                     &game::sceneManager::LoadScene, MenuScenes::menu);
+    button(engine_, c, "ResumeButton", "Resume", widgets::primaryButton()).onClick.add(engine::Handle(*day_.clock), &game::DayTimeControl::Resume);
+    button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
     panel.setActive(false);
     day_.clock->pausePanel = &panel;
     day_.pausePanel = &panel;

@@ -26,15 +26,15 @@
 #include "game/patrol/RoadBoundaryMaker.hpp"
 #include "game/patrol/RoadGraphics.hpp"
 #include "game/patrol/RoadSide.hpp"
-#include "scenes/menu/MenuArt.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/patrol/BoundedFollow.hpp"
-#include "scenes/patrol/CameraFraming.hpp"
+#include "scenes/common/Art.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "engine/camera/BoundedFollow.hpp"
+#include "game/patrol/CameraFraming.hpp"
 #include "scenes/patrol/CharacterArt.hpp"
 #include "scenes/patrol/HudLayout.hpp"
 #include "scenes/patrol/PatrolPalette.hpp"
 #include "scenes/patrol/RoadArt.hpp"
-#include "scenes/patrol/WorldLabel.hpp"
+#include "engine/ui/WorldLabel.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -351,7 +351,7 @@ void PatrolWorldBuilder::buildCamera() {
 
     // Near the town's edge the view stops, so it shows the town rather than the night beyond.
     GameObject& carView = engine_.createObject("CarView");
-    auto& follow = carView.addComponent<BoundedFollow>();
+    auto& follow = carView.addComponent<engine::BoundedFollow>();
     follow.target = day_.car;
     const Vector2 reach{carSize * aspect, carSize * HudLayout::mapHeight}; // from the view's middle
     const float half = LevelFile::tileSpacing / 2;
@@ -365,7 +365,7 @@ void PatrolWorldBuilder::buildCamera() {
     auto& rig = rigObject.addComponent<engine::CameraRig>();
     rig.damping = cameraDamping;
     rig.camera = &camera;
-    auto& framing = rigObject.addComponent<CameraFraming>();
+    auto& framing = rigObject.addComponent<game::CameraFraming>();
     framing.rig = &rig;
     framing.car = {&carView, framed(carSize, HudLayout::mapMiddle), carSize};
     const float townSize = townViewSize(level_, aspect);
@@ -435,7 +435,7 @@ engine::Prefab PatrolWorldBuilder::tipBlock(engine::Transform& labels) const {
         engine::Text& text = widgets::makeLabel(engine, label.transform(), "TipText", "", 28, colors::white,
                                                 labelSize, engine::Alignment::MiddleCenter, true);
         widgets::fill(text.gameObject());
-        auto& pin = label.addComponent<WorldLabel>();
+        auto& pin = label.addComponent<engine::WorldLabel>();
         pin.target = &block;
         pin.text = &text;
         pin.backdrop = &backdrop;

@@ -4,10 +4,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/menus/sceneManager.hpp"
-#include "scenes/menu/MenuPalette.hpp"
-#include "scenes/menu/MenuScenes.hpp"
-#include "scenes/menu/MenuWidgets.hpp"
-#include "scenes/menu/TransitionOverlay.hpp"
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/Widgets.hpp"
+#include "scenes/common/TransitionOverlay.hpp"
 
 namespace scenes {
 
@@ -26,7 +26,7 @@ void buildPlaceholderScene(engine::Engine& engine, const std::string& title, con
         makeButton(engine, card.transform(), "MenuButton", "Back to the menu", primaryButton(), {640, 150});
     back.onClick.add([handle = engine::Handle<game::sceneManager>(flow)] {
         if (handle)
-            handle->LoadScene(MenuScenes::menu);
+            handle->LoadScene(SceneIndices::menu);
     });
 }
 

@@ -89,7 +89,7 @@ public:
     void frames(int n) { engine.runFrames(n, dt_); }
     int frame() const { return engine.time().frameCount; }
 
-    Engine engine{EngineSettings{{}, 42, nullptr, nullptr}};
+    Engine engine{EngineSettings{{}, 42, nullptr, nullptr, {}}};
     ScriptPlayer* player = nullptr;
     GameObject& canvas = engine.createObject("Canvas");
     std::vector<std::string> clicks, journal;

@@ -9,7 +9,7 @@
 #include "game/patrol/Timer.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
-#include "scenes/menu/MenuScenes.hpp"
+#include "scenes/common/SceneIndices.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 namespace {
 
 using app::Autopilot;
-using scenes::MenuScenes;
+using scenes::SceneIndices;
 
 constexpr float step = 1.0f / 60;
 constexpr std::uint64_t seed = 2020;
@@ -43,6 +43,7 @@ protected:
         engine::EngineSettings s;
         s.persistentDataPath = dir / "save";
         s.seed = seed;
+        s.assetPath = LP_ASSET_DIR;
         s.clock = std::make_shared<engine::ManualClock>();
         return s;
     }
@@ -94,7 +95,7 @@ protected:
 };
 
 TEST_F(AutopilotTest, WinsTheFirstTwoDaysFromTheirStartButtonsAndGoesOnToTheNext) {
-    const int day1 = MenuScenes::firstDay, day2 = MenuScenes::firstDay + 1;
+    const int day1 = SceneIndices::firstDay, day2 = SceneIndices::firstDay + 1;
     engine.loadScene(day1);
     frames(10);
     ASSERT_EQ(engine.activeSceneIndex(), day1);
@@ -125,7 +126,7 @@ TEST_F(AutopilotTest, WinsTheFirstTwoDaysFromTheirStartButtonsAndGoesOnToTheNext
 
 // With its stick taken away, a day is driven by holding a finger on the road to go to.
 TEST_F(AutopilotTest, WinsADaySteeredByTapsOnTheRoads) {
-    engine.loadScene(MenuScenes::firstDay + 1);
+    engine.loadScene(SceneIndices::firstDay + 1);
     frames(1);
     engine::GameObject* stick = engine.find("Joystick");
     ASSERT_NE(stick, nullptr);
@@ -138,14 +139,14 @@ TEST_F(AutopilotTest, WinsADaySteeredByTapsOnTheRoads) {
 }
 
 TEST_F(AutopilotTest, PlaysTheSameDayTheSameWayUnderTheSameSeed) {
-    engine.loadScene(MenuScenes::firstDay);
+    engine.loadScene(SceneIndices::firstDay);
     const Outcome first = playDay(countdownOf(1));
 
     test::TempDir otherDir;
     engine::Engine other{settings(otherDir)};
     Autopilot& otherBot = Autopilot::install(other);
     scenes::registerBuildList(other);
-    other.loadScene(MenuScenes::firstDay);
+    other.loadScene(SceneIndices::firstDay);
     int frames = 0;
     while (otherBot.daysWon() + otherBot.daysLost() == 0 && frames < first.frames + 600) {
         other.step(step);

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/headless/RecordingAudioBackend.hpp"
 #include "engine/core/EngineFixture.hpp"
 
 #include <gmock/gmock.h>

@@ -74,7 +74,7 @@ TEST_F(CameraRigTest, WithDampingTheCameraEasesTowardsTheTargetAtAnyFrameRate) {
 
     // The same jump stepped at 30 frames a second lands in the same place after the same time.
     auto eased = [](float delta, int count) {
-        Engine other{EngineSettings{{}, 1, nullptr, nullptr}};
+        Engine other{EngineSettings{{}, 1, nullptr, nullptr, {}}};
         GameObject* followed = nullptr;
         {
             Engine::CreationBatch batch(other);

@@ -19,7 +19,7 @@ protected:
 
     void frames(int n) { engine.runFrames(n, dt); }
 
-    engine::Engine engine{engine::EngineSettings{{}, 42, nullptr, nullptr}};
+    engine::Engine engine{engine::EngineSettings{{}, 42, nullptr, nullptr, {}}};
     std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
 };
 

@@ -43,7 +43,7 @@ TEST_F(QueryTest, OverlapsComeNearestFirstThenInCreationOrderOnEveryRun) {
                 ElementsAre("coverB", "coverA", "near", "wall", "far"));
     EXPECT_THAT(names(physics().overlapPointAll({0, 0})), ElementsAre("coverB", "coverA"));
 
-    Engine again{EngineSettings{{}, 7, nullptr, nullptr}};
+    Engine again{EngineSettings{{}, 7, nullptr, nullptr, {}}};
     buildCrowd(again);
     again.runFrames(3, dt);
     EXPECT_EQ(names(Physics2D::of(again).overlapCircleAll({0, 0}, 2.1f)), first);

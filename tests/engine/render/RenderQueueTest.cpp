@@ -3,7 +3,7 @@
 #include "engine/camera/Camera.hpp"
 #include "engine/core/EngineFixture.hpp"
 #include "engine/render/Light2D.hpp"
-#include "engine/render/RecordingRenderer.hpp"
+#include "engine/headless/RecordingRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 #include <gmock/gmock.h>

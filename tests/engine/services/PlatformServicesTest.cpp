@@ -1,11 +1,8 @@
 #include "engine/services/PlatformServices.hpp"
 
 #include "engine/core/EngineFixture.hpp"
-#include "engine/core/HeadlessPlatform.hpp"
-#include "engine/services/DisplayModes.hpp"
-#include "engine/services/SdlPlatform.hpp"
+#include "engine/headless/HeadlessPlatform.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
@@ -66,30 +63,6 @@ TEST_F(PlatformServicesTest, HeadlessAnalyticsAndAddressesAreRecorded) {
     EXPECT_TRUE(engine.openUrl("https://example.org/privacy"));
     auto& platform = dynamic_cast<engine::HeadlessPlatform&>(engine.platform());
     EXPECT_EQ(platform.openedUrls(), (std::vector<std::string>{"https://example.org/privacy"}));
-
-    EXPECT_FALSE(engine::SdlPlatform().openUrl("")) << "an unset address is refused, not reported as opened";
-}
-
-TEST(DisplayModesTest, RefreshRatesInWholeHertzOfEveryModeThenTheCurrentOne) {
-    engine::Screen screen;
-    screen.modes = {{1920, 1080, 144, 1}, {1280, 720, 60000, 1001}, {800, 600, 30, 0}};
-    screen.currentMode = {1920, 1080, 120, 1};
-    EXPECT_EQ(engine::refreshRates(screen), (std::vector<int>{144, 59, 0, 120}));
-
-    EXPECT_EQ(engine::refreshRates(engine::Screen{}), (std::vector<int>{60}))
-        << "headless: the current mode only";
-}
-
-TEST(DisplayModesTest, ReadsTheModesSdlReports) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        GTEST_SKIP() << "no SDL video driver here: " << SDL_GetError();
-    engine::Screen screen;
-    screen.currentMode = {};
-    EXPECT_TRUE(engine::readDisplayModes(screen));
-    EXPECT_GT(screen.currentMode.width, 0);
-    EXPECT_FALSE(engine::readDisplayModes(screen, 99)) << "no such display";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
 
     test::TempDir dataDir;
     std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
-    engine::Engine engine{engine::EngineSettings{dataDir.path() / "save", 42, nullptr, nullptr}};
+    engine::Engine engine{engine::EngineSettings{dataDir.path() / "save", 42, nullptr, nullptr, LP_ASSET_DIR}};
 
 private:
     game::SaveGame save_{dataDir.path() / "save", engine.log()};

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/headless/RecordingAudioBackend.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"

@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/core/HeadlessPlatform.hpp"
+#include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/headless/RecordingAudioBackend.hpp"
 #include "game/menus/BackgroundMusic.hpp"
 #include "scenes/menu/MenuSceneFixture.hpp"
 

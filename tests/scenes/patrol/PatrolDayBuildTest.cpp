@@ -16,7 +16,7 @@
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardsManager.hpp"
 #include "scenes/level/LevelError.hpp"
-#include "scenes/patrol/CheckpointPlacerToggle.hpp"
+#include "game/patrol/CheckpointPlacerToggle.hpp"
 #include "scenes/patrol/PatrolHudBuilder.hpp"
 #include "scenes/patrol/PatrolSceneFixture.hpp"
 
@@ -34,7 +34,7 @@ int tagged(const engine::Engine& engine, const char* tag) {
 
 TEST_F(DayBuild, EveryShippedDayBuildsWhatItsMapHolds) {
     listShippedDays();
-    for (int number = 1; number <= MenuScenes::dayCount; ++number) {
+    for (int number = 1; number <= SceneIndices::dayCount; ++number) {
         SCOPED_TRACE("day " + std::to_string(number));
         const LevelFile level = shippedDay(number);
         openDay(number);
@@ -75,7 +75,7 @@ TEST_F(DayBuild, EveryShippedDayBuildsWhatItsMapHolds) {
                                     "NextDayButton", "RetryButton", "MenuButton", "ResumeButton"})
             EXPECT_TRUE(exists(control)) << control;
         // The last day leads on to no other day.
-        EXPECT_EQ(control("NextDayButton")->gameObject().activeSelf(), number < MenuScenes::dayCount);
+        EXPECT_EQ(control("NextDayButton")->gameObject().activeSelf(), number < SceneIndices::dayCount);
     }
     EXPECT_FALSE(logged("This type of road is not listed"));
     EXPECT_FALSE(logged("error caught"));
@@ -103,7 +103,7 @@ TEST_F(DayBuild, TheDayOpensFrozenUntilStartIsPressed) {
 // undone by it.
 TEST_F(DayBuild, AStartPressedBeforeTheOpeningFreezeStillStartsTheDay) {
     listShippedDays();
-    ASSERT_TRUE(engine.loadScene(MenuScenes::firstDay));
+    ASSERT_TRUE(engine.loadScene(SceneIndices::firstDay));
     frames(1);
     press("StartButton");
     frames(5);

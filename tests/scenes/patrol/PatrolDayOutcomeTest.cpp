@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/headless/RecordingAudioBackend.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/patrol/GameOver.hpp"
 #include "game/patrol/HealthBar.hpp"
@@ -126,7 +126,7 @@ TEST_F(DayOutcome, ADayWonIsRecordedScoredAndReported) {
 
     EXPECT_EQ(save().load(game::keys::totalWin), 1);
     EXPECT_EQ(save().load(game::keys::maxDayCompleted), 1);
-    EXPECT_EQ(save().load(game::keys::maxDayIndex), MenuScenes::firstDay);
+    EXPECT_EQ(save().load(game::keys::maxDayIndex), SceneIndices::firstDay);
     EXPECT_EQ(save().load(game::keys::levelProgress(1)), "T");
     EXPECT_EQ(fileText("level1Progress"), "\"T\"");
     EXPECT_EQ(save().load(game::keys::totalNPCKilled), 1);

@@ -14,7 +14,7 @@
 #include "game/patrol/GameManager.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/level/TutorialLevelFixture.hpp"
-#include "scenes/menu/MenuScenes.hpp"
+#include "scenes/common/SceneIndices.hpp"
 #include "scenes/patrol/PatrolDayBuilder.hpp"
 #include "support/TempDir.hpp"
 
@@ -27,7 +27,7 @@
 namespace patrolscene {
 
 using scenes::LevelFile;
-using scenes::MenuScenes;
+using scenes::SceneIndices;
 
 inline LevelFile shippedDay(int day) {
     return scenes::LevelLoader::loadFile(test::shippedLevelDir() / scenes::LevelLoader::dayFileName(day));
@@ -42,7 +42,7 @@ protected:
     // The twelve shipped days at build indices 3 to 14, as the game lists them.
     void listShippedDays() {
         listScenesBeforeTheDays();
-        for (int day = 1; day <= MenuScenes::dayCount; ++day)
+        for (int day = 1; day <= SceneIndices::dayCount; ++day)
             listDay(shippedDay(day));
     }
     // One day of our own at build index 3.
@@ -57,7 +57,7 @@ protected:
         frames(1);
         ASSERT_TRUE(day.referee) << "no patrol day was built at build index " << buildIndex;
     }
-    void openDay(int number) { open(MenuScenes::firstDay + number - 1); }
+    void openDay(int number) { open(SceneIndices::firstDay + number - 1); }
 
     void frames(int n) { engine.runFrames(n, dt); }
     void seconds(float s) { frames(static_cast<int>(s / dt + 0.5f)); }
@@ -121,7 +121,7 @@ protected:
 
     test::TempDir dataDir;
     std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
-    engine::Engine engine{engine::EngineSettings{dataDir.path() / "save", 42, nullptr, nullptr}};
+    engine::Engine engine{engine::EngineSettings{dataDir.path() / "save", 42, nullptr, nullptr, LP_ASSET_DIR}};
     scenes::PatrolDay day; // of the day scene loaded last
 
 private:

@@ -19,7 +19,7 @@
 #include "game/patrol/PlayerMovementManager.hpp"
 #include "game/patrol/Road.hpp"
 #include "scenes/level/LevelFile.hpp"
-#include "scenes/patrol/CheckpointPlacerToggle.hpp"
+#include "game/patrol/CheckpointPlacerToggle.hpp"
 #include "scenes/patrol/PatrolDay.hpp"
 
 #include <algorithm>

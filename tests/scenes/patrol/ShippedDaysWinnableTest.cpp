@@ -15,7 +15,7 @@ namespace {
 TEST_F(PatrolSceneFixture, EveryShippedDayIsWonInTurnWithinItsCountdown) {
     listShippedDays();
     openDay(1);
-    for (int number = 1; number <= MenuScenes::dayCount; ++number) {
+    for (int number = 1; number <= SceneIndices::dayCount; ++number) {
         SCOPED_TRACE("day " + std::to_string(number));
         ASSERT_EQ(day.days->currentDay, number);
         const LevelFile level = shippedDay(number);
@@ -29,19 +29,19 @@ TEST_F(PatrolSceneFixture, EveryShippedDayIsWonInTurnWithinItsCountdown) {
         EXPECT_TRUE(won()) << "lost with " << day.timer->CurrentTime << " s left and health "
                            << day.health->currentHealth() << ": "
                            << day.gameOverPanel->getComponent<game::GameOver>()->GameOverReason->text();
-        if (number == MenuScenes::dayCount)
+        if (number == SceneIndices::dayCount)
             break;
         if (won()) {
             EXPECT_FALSE(day.timer->CurrentTime < 0 && level.type == game::Timer::GameType::CatchPeople);
             press("NextDayButton");
         } else {
-            engine.loadScene(MenuScenes::firstDay + number); // go on, so the later days are still tried
+            engine.loadScene(SceneIndices::firstDay + number); // go on, so the later days are still tried
         }
         for (int frame = 0; frame < 240 && day.days && day.days->currentDay == number; ++frame)
             frames(1);
     }
-    EXPECT_EQ(save().load(game::keys::totalWin), MenuScenes::dayCount);
-    EXPECT_EQ(save().load(game::keys::maxDayCompleted), MenuScenes::dayCount);
+    EXPECT_EQ(save().load(game::keys::totalWin), SceneIndices::dayCount);
+    EXPECT_EQ(save().load(game::keys::maxDayCompleted), SceneIndices::dayCount);
 }
 
 } // namespace

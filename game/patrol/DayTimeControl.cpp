@@ -1,19 +1,8 @@
 #include "game/patrol/DayTimeControl.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "game/patrol/GameManager.hpp"
 
 namespace game {
-
-void DayTimeControl::start() {
-    // The referee starts in this same frame and freezes time one frame later.
-    freezeLandsAt_ = time().frameCount + 1;
-}
-
-void DayTimeControl::lateUpdate() {
-    if (wantRunning_ && time().frameCount <= freezeLandsAt_ && time().timeScale == 0)
-        letTimeRun();
-}
 
 void DayTimeControl::Begin() {
     if (begun_)
@@ -27,8 +16,6 @@ void DayTimeControl::Begin() {
 void DayTimeControl::Pause() {
     if (pausePanel)
         pausePanel->setActive(true);
-    wantRunning_ = false;
-    freezeLandsAt_ = time().frameCount + 1;
     if (referee)
         referee->StopTime();
 }
@@ -41,7 +28,6 @@ void DayTimeControl::Resume() {
 }
 
 void DayTimeControl::letTimeRun() {
-    wantRunning_ = true;
     if (referee)
         referee->NormalTime();
 }

@@ -10,20 +10,13 @@ class GameManager;
 
 namespace game {
 
-// The day's start, pause and resume controls. They call the referee's NormalTime and StopTime as
-// the day's rules expect, and cover the one gap those leave: the referee freezes time one frame
-// after it is asked to (at the day's opening, and after StopTime), so a Start or Resume pressed in
-// between would be undone by the freeze landing after it, leaving the day frozen with no panel
-// left to unfreeze it. Whenever time is wanted running, the control restores it once more in the
-// frame such a freeze lands.
+// The day's start, pause and resume controls: they show and hide their panels and ask the
+// referee, the one owner of the day's time scale, to freeze or run time.
 class DayTimeControl : public engine::Script {
 public:
     engine::Handle<game::GameManager> referee;
     engine::Handle<engine::GameObject> startPanel; // hidden by Begin
     engine::Handle<engine::GameObject> pausePanel; // shown by Pause, hidden by Resume
-
-    void start() override;
-    void lateUpdate() override;
 
     // The start control: hides the start panel and lets time run. Only the first press counts.
     void Begin();
@@ -39,8 +32,6 @@ private:
     void letTimeRun();
 
     bool begun_ = false;
-    bool wantRunning_ = false;
-    int freezeLandsAt_ = 0; // the frame in which the latest freeze asked for takes effect
 };
 
 } // namespace game

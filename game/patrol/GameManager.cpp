@@ -31,7 +31,7 @@ void GameManager::start() {
     won = lost = false;
     NPCCount = static_cast<int>(engine().findGameObjectsWithTag(tags::toCatch).size());
     ShowNPC();
-    startRoutine(timeToZero());
+    pendingFreeze_ = startRoutine(timeToZero());
 }
 
 // One frame late, so that everything that starts with the scene gets one frame of its own first.
@@ -41,10 +41,15 @@ engine::Routine GameManager::timeToZero() {
 }
 
 void GameManager::StopTime() {
-    startRoutine(timeToZero());
+    stopRoutine(pendingFreeze_);
+    pendingFreeze_ = startRoutine(timeToZero());
 }
 
+// A start or resume pressed while a freeze is still a frame away must win: were the freeze to
+// land after it, the day would stay frozen with no control left to unfreeze it.
 void GameManager::NormalTime() {
+    stopRoutine(pendingFreeze_);
+    pendingFreeze_ = {};
     engine().setTimeScale(1);
 }
 

@@ -39,11 +39,13 @@ public:
     // --- Bound to controls and events of the scene ----------------------------------------
     void ShowNPC();           // refreshes the violators-left indicator under the "Finish" object
     void OpenedCheckpoints(); // the player opened the checkpoint placer: noted in the day's trace
-    void StopTime();          // freezes game time one frame later
-    void NormalTime();        // lets game time run
+    // The referee is the one owner of a day's time scale: nothing else in the day sets it.
+    void StopTime();   // freezes game time one frame later
+    void NormalTime(); // lets game time run, and calls off a freeze still on its way
 
 private:
     engine::Routine timeToZero();
+    engine::RoutineHandle pendingFreeze_;
     void sendAchievements();
 };
 

@@ -1,35 +1,20 @@
 #include "app/Options.hpp"
+#include "support/RunCommand.hpp"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output; // stdout and stderr together
-};
+using test::RunResult;
 
 // Runs the real executable, as a user would from a shell.
 RunResult run(const std::string& arguments) {
-    const std::string command = std::string(LP_EXECUTABLE) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
-        result.output += buffer.data();
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+    return test::runCommand(std::string(LP_EXECUTABLE) + " " + arguments);
 }
 
 std::string tempDataDir() {

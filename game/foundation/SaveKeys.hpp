@@ -90,4 +90,23 @@ inline const SaveKey<int> ziq2020MaxRemoteResearch{"ZIQ2020MaxRemoteResearch"}; 
 // None:
 inline const SaveKey<std::vector<DayLeaderBoard>> ziq2020DayLeaderBoards{"ZIQ2020dayLeaderBoards"};
 
+// The game's own settings and records, beyond the keys above. Names follow the same conventions:
+// lowerCamelCase, numbered keys with the number in decimal.
+
+inline const SaveKey<std::string> driveMode{"driveMode"}; // "joystick": "joystick" or "tap" (tap the road)
+inline const SaveKey<bool> soundOn{"soundOn"};              // true: sound and music switch
+inline const SaveKey<int> musicVolume{"musicVolume"};       // 80: percent, 0 to 100
+inline const SaveKey<int> effectsVolume{"effectsVolume"};   // 100: percent, 0 to 100
+// "tutorialChoice", "": what the player chose when offered the tutorial: "play" or "skip"
+inline const SaveKey<std::string> tutorialChoice{"tutorialChoice"};
+// "day{day}Stars", 0: the best result of that day, 1 to 3 stars (won; won with full health; won
+// with more than half the clock left)
+inline SaveKey<int> dayStars(int day) {
+    return detail::numbered<int>("day", day, "Stars");
+}
+// "day{day}BestScore", 0: the best final score of that day
+inline SaveKey<int> dayBestScore(int day) {
+    return detail::numbered<int>("day", day, "BestScore");
+}
+
 } // namespace game::keys

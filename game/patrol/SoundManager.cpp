@@ -28,4 +28,11 @@ void SoundManager::PlayWinClip() {
     playOnce(WinClip);
 }
 
+void SoundManager::play(Cue cue) {
+    if (!instance)
+        return;
+    if (auto found = instance->cues.find(cue); found != instance->cues.end())
+        playOnce(found->second);
+}
+
 } // namespace game

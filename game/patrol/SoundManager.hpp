@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
-
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+
+#include <map>
 
 namespace engine {
 class AudioSource;

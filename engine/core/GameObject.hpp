@@ -39,7 +39,7 @@ public:
     T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        attach(std::move(owned));
+        attach(std::move(owned), FrameHooks::of<T>());
         return component;
     }
 
@@ -95,7 +95,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, FrameHooks hooks);
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_)

@@ -44,6 +44,7 @@ class Transform;
 // result should skip colliders whose object is gone.
 class Physics2D : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Physics;
     explicit Physics2D(Engine& engine);
     ~Physics2D() override;
 

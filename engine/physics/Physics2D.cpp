@@ -94,6 +94,7 @@ void Physics2D::add(Collider2D& collider) {
     auto body = std::make_unique<ColliderBody>(collider);
     body->index = bodies_.size();
     collider.body_ = body.get();
+    bodiesAt_.emplace(&body->transform(), body.get());
     bodies_.push_back(std::move(body));
     markPending(*collider.body_);
 }
@@ -114,15 +115,14 @@ void Physics2D::drop(ColliderBody& body) {
     body.destroy(*world_);
     if (body.pending)
         std::erase(pending_, &body);
-    if (body.watched) {
-        std::erase(watched_, &body);
-        auto [first, last] = watchedAt_.equal_range(&body.transform());
-        for (auto it = first; it != last; ++it)
-            if (it->second == &body) {
-                watchedAt_.erase(it);
-                break;
-            }
-    }
+    if (body.behind)
+        std::erase(behind_, &body);
+    auto [first, last] = bodiesAt_.equal_range(&body.transform());
+    for (auto it = first; it != last; ++it)
+        if (it->second == &body) {
+            bodiesAt_.erase(it);
+            break;
+        }
     body.collider().physics_ = nullptr;
     body.collider().body_ = nullptr;
     const std::size_t index = body.index;
@@ -150,11 +150,7 @@ void Physics2D::markPending(ColliderBody& body) {
 }
 
 void Physics2D::watch(ColliderBody& body) {
-    if (!body.watched) {
-        body.watched = true;
-        watched_.push_back(&body);
-        watchedAt_.emplace(&body.transform(), &body);
-    }
+    body.watched = true;
 }
 
 // --- Keeping bodies on their transforms ---------------------------------------------------
@@ -187,33 +183,51 @@ void Physics2D::prepareQuery() {
     syncMovedWatched();
 }
 
-// Every watched body was in step with its transform when it became watched, and again at every
-// look since, so only those at or below a transform changed since the last look can be behind.
-// Static bodies below a change wait for the physics step, as they always have.
+// Every body was in step with its transform when it was built, and again at every look since,
+// so only those at or below a transform changed since the last look can be behind. A query
+// brings the moving ones up to date; the static ones wait for the physics step, as they always
+// have, on a list of their own.
 void Physics2D::syncMovedWatched() {
     engine_.transformChanges().take([this](const Transform& changed) {
-        forEachWatchedAtOrBelow(changed, [this](ColliderBody& body) { body.sync(*world_); });
+        forEachBodyAtOrBelow(changed, [this](ColliderBody& body) {
+            if (body.watched) {
+                body.sync(*world_);
+            } else if (!body.behind) {
+                body.behind = true;
+                behind_.push_back(&body);
+            }
+        });
     });
 }
 
 template <class Visit>
-void Physics2D::forEachWatchedAtOrBelow(const Transform& top, Visit&& visit) {
-    if (watchedAt_.empty())
-        return;
-    auto [first, last] = watchedAt_.equal_range(&top);
+void Physics2D::forEachBodyAtOrBelow(const Transform& top, Visit&& visit) {
+    auto [first, last] = bodiesAt_.equal_range(&top);
     for (auto it = first; it != last; ++it)
         visit(*it->second);
     for (const Transform* child : top.children())
-        forEachWatchedAtOrBelow(*child, visit);
+        forEachBodyAtOrBelow(*child, visit);
+}
+
+void Physics2D::syncAndFollow(ColliderBody& body) {
+    if (body.sync(*world_) != ColliderBody::Sync::Unchanged)
+        watch(body); // a static collider that moved once may well move again
 }
 
 void Physics2D::syncTransforms() {
     applyRigidbodyChanges();
     buildPending();
-    for (auto& body : bodies_)
-        if (body->sync(*world_) != ColliderBody::Sync::Unchanged)
-            watch(*body);               // a static collider that moved once may well move again
-    engine_.transformChanges().clear(); // every body has just been looked at
+    if (!bodiesAt_.empty())
+        engine_.transformChanges().take([this](const Transform& changed) {
+            forEachBodyAtOrBelow(changed, [this](ColliderBody& body) { syncAndFollow(body); });
+        });
+    else
+        engine_.transformChanges().clear();
+    for (ColliderBody* body : behind_) {
+        body->behind = false;
+        syncAndFollow(*body);
+    }
+    behind_.clear();
 }
 
 // --- The physics step ---------------------------------------------------------------------
@@ -254,8 +268,8 @@ void Physics2D::sceneUnloading(Engine&) {
     newWorld();
     std::vector<std::unique_ptr<ColliderBody>> old;
     old.swap(bodies_);
-    watched_.clear();
-    watchedAt_.clear();
+    bodiesAt_.clear();
+    behind_.clear();
     pending_.clear();
     for (auto& body : old) {
         Collider2D& collider = body->collider();
@@ -264,8 +278,9 @@ void Physics2D::sceneUnloading(Engine&) {
             collider.body_ = nullptr;
             continue;
         }
-        body->pending = body->watched = false;
+        body->pending = body->watched = body->behind = false;
         body->index = bodies_.size();
+        bodiesAt_.emplace(&body->transform(), body.get());
         markPending(*body);
         bodies_.push_back(std::move(body));
     }

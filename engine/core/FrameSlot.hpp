@@ -23,6 +23,7 @@ enum class FrameSlot {
     Tweens,        // tweens
     Audio,         // sounds
     Services,      // the device's services (analytics, vibration)
+    Game,          // the game's own systems (indexes of its scene and the like)
     Drawing,       // the renderer
 };
 

@@ -1,8 +1,12 @@
 #include "engine/physics/Collider2D.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/physics/Box2dShape.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/ShapeTests.hpp"
+
+#include <numbers>
 
 namespace engine {
 
@@ -34,6 +38,15 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
                 body && body->alive() && body->enabled())
                 return body;
     return nullptr;
+}
+
+// The placement a body gets (ColliderBody::currentPose), and the fixture it is built with.
+float Collider2D::distanceFrom(Vector2 point) const {
+    const Vector3 at = transform().position();
+    b2Transform placed;
+    placed.Set(b2Vec2(at.x, at.y), transform().eulerAngles().z * std::numbers::pi_v<float> / 180.0f);
+    const Box2dShape outline(shape(transform().lossyScale()));
+    return shapetests::distanceFromPoint(b2Vec2(point.x, point.y), outline.get(), placed);
 }
 
 void Collider2D::shapeChanged() {

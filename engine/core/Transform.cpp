@@ -4,7 +4,10 @@
 #include "engine/core/GameObject.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
@@ -16,6 +19,17 @@ bool turnsAboutZOnly(Vector3 angles) {
 }
 
 } // namespace
+
+// The same products, in the same order, as Matrix4::trs, so the matrix is the same to the bit.
+Matrix4 Transform::localMatrix() const {
+    if (!turnKnown_ || std::bit_cast<std::array<std::uint32_t, 3>>(turnAngles_) !=
+                           std::bit_cast<std::array<std::uint32_t, 3>>(localEuler_)) {
+        turn_ = Matrix4::rotationEuler(localEuler_);
+        turnAngles_ = localEuler_;
+        turnKnown_ = true;
+    }
+    return Matrix4::translation(localPosition_) * turn_ * Matrix4::scaling(localScale_);
+}
 
 void Transform::computeWorld() const {
     const bool flat = turnsAboutZOnly(localEuler_);

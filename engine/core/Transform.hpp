@@ -46,7 +46,7 @@ public:
     void setEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
 
-    Matrix4 localMatrix() const { return Matrix4::trs(localPosition_, localEuler_, localScale_); }
+    Matrix4 localMatrix() const;
     const Matrix4& localToWorldMatrix() const { return world().matrix; }
     Vector3 transformPoint(Vector3 local) const { return localToWorldMatrix().transformPoint(local); }
     Vector3 inverseTransformPoint(Vector3 world) const;
@@ -116,6 +116,11 @@ private:
     std::vector<Transform*> children_;
     mutable World world_{};
     mutable bool worldDirty_ = true;
+    // The turn of localEuler_ as a matrix, kept while the angles stay: most transforms move far
+    // more often than they turn, and the sines and cosines are the dear part of a local matrix.
+    mutable Matrix4 turn_;
+    mutable Vector3 turnAngles_{};
+    mutable bool turnKnown_ = false;
     bool listed_ = false; // in the engine's TransformChanges
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace game {
 
@@ -48,6 +49,22 @@ Road* RoadGrid::tileAt(engine::Vector2 point) const {
     return it == cells_.end() || it->second.empty() ? nullptr : it->second.front().road;
 }
 
+// The exact gap (Collider2D::distanceFrom) is a small solver's answer; most looks are nowhere near
+// a trigger, and the bounds of the trigger's shape tell so at once. The margin is far wider than
+// any rounding of the exact answer, so nothing it turns away could have been within reach.
+bool RoadGrid::clearlyOutOfReach(engine::Vector2 centre, float radius, const engine::Collider2D& trigger) {
+    constexpr float margin = 1e-3f;
+    const engine::Transform& t = trigger.transform();
+    const engine::Shape2D shape = trigger.shape(t.lossyScale());
+    const float bound = shape.kind == engine::Shape2D::Kind::Circle
+                            ? shape.radius
+                            : std::max(shape.halfSize.x, shape.halfSize.y) * std::numbers::sqrt2_v<float>;
+    const float offset = std::sqrt(shape.centre.x * shape.centre.x + shape.centre.y * shape.centre.y);
+    const engine::Vector2 d = centre - t.position().xy();
+    const float reach = radius + bound + offset + margin;
+    return d.x * d.x + d.y * d.y > reach * reach;
+}
+
 const std::vector<RoadGrid::Touch>& RoadGrid::tilesTouching(engine::Vector2 centre, float radius) {
     found_.clear();
     if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(radius) || radius < 0)
@@ -67,6 +84,8 @@ const std::vector<RoadGrid::Touch>& RoadGrid::tilesTouching(engine::Vector2 cent
                 continue;
             for (const Tile& tile : it->second) {
                 if (!tile.trigger || !tile.trigger->isActiveAndEnabled())
+                    continue;
+                if (clearlyOutOfReach(centre, radius, *tile.trigger))
                     continue;
                 const float distance = tile.trigger->distanceFrom(centre);
                 if (distance <= radius)

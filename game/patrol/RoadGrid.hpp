@@ -54,6 +54,7 @@ private:
     using CellKey = std::uint64_t;
     static int cellOf(float coordinate);
     static CellKey keyOf(int column, int row);
+    static bool clearlyOutOfReach(engine::Vector2 centre, float radius, const engine::Collider2D& trigger);
 
     std::unordered_map<CellKey, std::vector<Tile>> cells_;
     std::vector<Touch> found_;

@@ -53,6 +53,34 @@ public:
     }
 };
 
+// Box2D tells when a contact starts or stops touching, in a step or when a body goes, so a step
+// costs what changed rather than every pair that touches. The colliders of an ending contact may
+// be gone by the time the step looks, so what is kept of them is their order.
+class Physics2D::ContactEvents : public b2ContactListener {
+public:
+    struct Event {
+        TriggerContacts::Touch touch; // read only for contacts that began, within the step
+        Collider2D::Order first, second;
+        bool touching;
+    };
+    void BeginContact(b2Contact* contact) override { record(*contact, true); }
+    void EndContact(b2Contact* contact) override { record(*contact, false); }
+
+    bool listening = true;
+    std::vector<Event> events;
+
+private:
+    void record(b2Contact& contact, bool touching) {
+        if (!listening)
+            return;
+        Collider2D* a = &ColliderBody::colliderOf(*contact.GetFixtureA());
+        Collider2D* b = &ColliderBody::colliderOf(*contact.GetFixtureB());
+        if (b->order() < a->order())
+            std::swap(a, b);
+        events.push_back({{a, b}, a->order(), b->order(), touching});
+    }
+};
+
 bool Physics2D::mayTouch(const Collider2D& a, const Collider2D& b) {
     if (!a.isTrigger() && !b.isTrigger())
         return false;
@@ -61,11 +89,13 @@ bool Physics2D::mayTouch(const Collider2D& a, const Collider2D& b) {
 }
 
 Physics2D::Physics2D(Engine& engine)
-    : engine_(engine), filter_(std::make_unique<ContactFilter>()), triggers_(engine) {
+    : engine_(engine), filter_(std::make_unique<ContactFilter>()), events_(std::make_unique<ContactEvents>()),
+      triggers_(engine) {
     newWorld();
 }
 
 Physics2D::~Physics2D() {
+    events_->listening = false;
     for (auto& body : bodies_) {
         body->collider().physics_ = nullptr;
         body->collider().body_ = nullptr;
@@ -80,8 +110,12 @@ Physics2D& Physics2D::of(Engine& engine) {
 }
 
 void Physics2D::newWorld() {
+    events_->listening = false; // the old world goes without telling
     world_ = std::make_unique<b2World>(b2Vec2(0, 0));
     world_->SetContactFilter(filter_.get());
+    world_->SetContactListener(events_.get());
+    events_->listening = true;
+    events_->events.clear();
     world_->SetContinuousPhysics(false);
 }
 
@@ -237,7 +271,36 @@ void Physics2D::simulate(Engine&) {
     // A step of zero time finds new pairs and tests every pair for overlap, but integrates
     // nothing: bodies stay exactly where their transforms put them.
     world_->Step(0, 1, 1);
-    triggers_.update(touchingTriggerPairs());
+    deliverContactChanges();
+}
+
+// The last word on each pair counts: a body rebuilt (a new shape, scale or parent) ends its
+// contacts and begins them again in the next step, which is no change at all.
+void Physics2D::deliverContactChanges() {
+    std::vector<ContactEvents::Event> events;
+    events.swap(events_->events);
+    if (recount_) {
+        recount_ = false;
+        triggers_.update(touchingTriggerPairs());
+        return;
+    }
+    if (events.empty())
+        return;
+    auto key = [](const ContactEvents::Event& e) { return std::pair(e.first, e.second); };
+    std::stable_sort(events.begin(), events.end(),
+                     [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    std::vector<TriggerContacts::Touch> begun;
+    std::vector<TriggerContacts::Parting> ended;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (i + 1 < events.size() && key(events[i + 1]) == key(events[i]))
+            continue;
+        const ContactEvents::Event& last = events[i];
+        if (last.touching && mayTouch(*last.touch.first, *last.touch.second))
+            begun.push_back(last.touch);
+        else
+            ended.push_back({last.first, last.second});
+    }
+    triggers_.change(std::move(begun), std::move(ended));
 }
 
 std::vector<TriggerContacts::Touch> Physics2D::touchingTriggerPairs() const {
@@ -266,6 +329,7 @@ void Physics2D::sceneUnloading(Engine&) {
     for (auto& body : bodies_)
         body->lose();
     newWorld();
+    recount_ = true;
     std::vector<std::unique_ptr<ColliderBody>> old;
     old.swap(bodies_);
     bodiesAt_.clear();

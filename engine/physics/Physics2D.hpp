@@ -85,6 +85,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     class ContactFilter;
+    class ContactEvents;
     struct Hit {
         Collider2D* collider = nullptr;
         float distance = 0;
@@ -109,6 +110,7 @@ private:
     void drop(ColliderBody& body);
     void newWorld();
     std::vector<TriggerContacts::Touch> touchingTriggerPairs() const;
+    void deliverContactChanges();
     static bool mayTouch(const Collider2D& a, const Collider2D& b);
 
     template <class Test>
@@ -117,6 +119,10 @@ private:
 
     Engine& engine_;
     std::unique_ptr<ContactFilter> filter_;
+    std::unique_ptr<ContactEvents> events_;
+    // After a new world, the first step compares every touching pair with those known, since the
+    // old world's contacts went without a word.
+    bool recount_ = false;
     std::unique_ptr<b2World> world_;
     TriggerContacts triggers_;
     std::vector<std::unique_ptr<ColliderBody>> bodies_; // every collider in the world

@@ -41,10 +41,8 @@ public:
     // have run, since the tiles' colliders only count from then.
     void workOutRoadSides();
 
-    // Half the view's height, following the car, on a screen of this width / height.
+    // Half the view's height the tip labels are drawn for, on a screen of this width / height.
     static float carViewSize(const LevelFile& level, float aspect);
-    // Half the view's height that shows the whole town between the screen's controls.
-    static float townViewSize(const LevelFile& level, float aspect);
 
 private:
     engine::GameObject& makeTile(LevelFile::Cell cell, engine::Transform& parent);

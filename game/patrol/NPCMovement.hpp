@@ -25,7 +25,7 @@ class Road;
 // small trigger collider.
 class NPCMovement : public engine::Script {
 public:
-    inline static const std::string ranAwayReason = "a person ran away in your duty";
+    inline static const std::string ranAwayReason = "A person got away on your watch.";
     // Farther than this from its tile, the violator is put back on it.
     static constexpr float snapDistance = 2.5f;
 

@@ -350,6 +350,21 @@ void PatrolWorldBuilder::buildCamera() {
     day_.framing = &framing;
 }
 
+// --- Exits ----------------------------------------------------------------------------------
+
+void PatrolWorldBuilder::buildExitSigns() {
+    constexpr engine::Color exitRed{0.93f, 0.22f, 0.2f, 0.85f};
+    for (Cell cell : level_.deadEnds()) {
+        GameObject& sign = engine_.createObject("ExitSign");
+        sign.transform().setPosition(level_.worldPosition(cell));
+        draw(sign, roadArt::barrierUnderConstruction(), {1.6f, 0.7f}, barrierLayer).color = exitRed;
+    }
+    GameObject& marker = engine_.createObject("EscapeMarker");
+    draw(marker, characterArt::blastZone(), {3.2f, 3.2f}, effectLayer).color = exitRed;
+    marker.setActive(false);
+    day_.escapeMarker = &marker;
+}
+
 // --- Walls, roofs and tips ------------------------------------------------------------------
 
 void PatrolWorldBuilder::buildWalls() {

@@ -36,6 +36,8 @@ public:
     void buildCamera();   // after the car, which it follows
     // Wall boxes, roofs and tip blocks, with the tips' labels on a canvas of their own.
     void buildWalls();
+    // A sign on every dead end, where violators get away, and the mark a loss puts on the one used.
+    void buildExitSigns();
 
     // The authoring step "Calculate Directions" on every tile; run it once the creation calls
     // have run, since the tiles' colliders only count from then.

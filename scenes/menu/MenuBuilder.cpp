@@ -69,7 +69,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     buildBackdrop(engine, canvas.transform());
     menu::buildHeader(engine, canvas.transform());
 
-    const menu::MenuWiring wiring{engine, canvas.transform(), scenes, animations, outside, levelSelectSwitch};
+    menu::MenuWiring wiring{engine, canvas.transform(), scenes, animations, outside, levelSelectSwitch};
     animations.mainPanel = &menu::buildMainPanel(wiring);
     animations.SettingsPanel = &menu::buildSettingsPanel(wiring);
     engine::GameObject& levelSelect = menu::buildLevelSelectPanel(wiring);

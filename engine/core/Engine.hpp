@@ -115,7 +115,7 @@ public:
     T* findObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
             if (c->alive() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = componentCast<T>(*c))
                     return t;
         return nullptr;
     }
@@ -124,7 +124,7 @@ public:
         std::vector<T*> found;
         for (Component* c : components_)
             if (c->alive() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = componentCast<T>(*c))
                     found.push_back(t);
         return found;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/ComponentCast.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 
@@ -47,7 +48,7 @@ public:
     T* getComponent() const {
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = componentCast<T>(*c))
                     return t;
         return nullptr;
     }
@@ -56,7 +57,7 @@ public:
         std::vector<T*> found;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = componentCast<T>(*c))
                     found.push_back(t);
         return found;
     }

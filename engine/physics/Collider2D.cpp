@@ -34,8 +34,7 @@ void Collider2D::setOffset(Vector2 offset) {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (auto& component : t->gameObject().components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get());
-                body && body->alive() && body->enabled())
+            if (auto* body = componentCast<Rigidbody2D>(*component); body && body->alive() && body->enabled())
                 return body;
     return nullptr;
 }

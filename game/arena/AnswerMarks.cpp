@@ -1,8 +1,10 @@
 #include "game/arena/AnswerMarks.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace game {
 
@@ -17,9 +19,11 @@ void AnswerMarks::awake() {
     clear();
 }
 
-void AnswerMarks::tint(engine::Button& option, engine::Color color) {
+void AnswerMarks::tint(engine::Button& option, engine::Color color, engine::Color label) {
     if (engine::Graphic* picture = option.targetGraphic())
         picture->setColor(color);
+    if (auto* words = option.gameObject().getComponentInChildren<engine::Text>(true))
+        words->setColor(label);
 }
 
 void AnswerMarks::mark(int picked, const std::vector<bool>& correct) {
@@ -35,7 +39,10 @@ void AnswerMarks::mark(int picked, const std::vector<bool>& correct) {
         const bool isPicked = static_cast<int>(i) == picked;
         if (isPicked)
             pickedRight = isRight;
-        tint(*options[i], isRight ? right : isPicked ? wrong : faded);
+        if (isRight || isPicked)
+            tint(*options[i], isRight ? right : wrong, markedText);
+        else
+            tint(*options[i], faded, text);
     }
     const auto& sound = pickedRight ? rightSound : wrongSound;
     if (sound)
@@ -47,7 +54,7 @@ void AnswerMarks::clear() {
     for (const auto& option : options)
         if (option) {
             option->setInteractable(true);
-            tint(*option, normal);
+            tint(*option, normal, text);
         }
 }
 

@@ -9,6 +9,7 @@ engine::Handle<LevelProgression> LevelProgression::instance;
 
 void LevelProgression::awake() {
     instance = this;
+    speed_ = Speed;
     height_ = transform().localPosition().y;
 }
 
@@ -20,9 +21,12 @@ void LevelProgression::onDestroy() {
 void LevelProgression::update() {
     if (GameOver)
         return;
-    const float step = time().deltaTime;
-    Speed += SpeedIncreaseFactor / 60.0f * step;
-    height_ += static_cast<double>(Speed) * step;
+    const double step = time().deltaTime;
+    if (Speed != static_cast<float>(speed_))
+        speed_ = Speed; // set from outside since the last frame
+    speed_ += SpeedIncreaseFactor / 60.0 * step;
+    Speed = static_cast<float>(speed_);
+    height_ += speed_ * step;
     engine::Vector3 position = transform().localPosition();
     position.y = static_cast<float>(height_);
     transform().setLocalPosition(position);

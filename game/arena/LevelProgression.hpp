@@ -30,8 +30,9 @@ public:
     bool scrolling() const { return isActiveAndEnabled() && !GameOver; }
 
 private:
-    // The height is summed in double precision and handed to the float transform, so a long
-    // run does not drift from the sum of its steps.
+    // Speed and height are summed in double precision and handed to the float field and
+    // transform, so a long run at a high frame rate does not drift from the sum of its steps.
+    double speed_ = 0;
     double height_ = 0;
 };
 

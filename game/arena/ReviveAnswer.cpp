@@ -17,6 +17,7 @@ void ReviveAnswer::onEnable() {
     step_ = Step::Asking;
     if (marks)
         marks->clear();
+    show(prompt, true);
     show(solution, false);
     show(continueButton, false);
 }
@@ -35,6 +36,7 @@ void ReviveAnswer::answer(bool right) {
     step_ = right ? Step::AnsweredRight : Step::AnsweredWrong;
     if (marks)
         marks->mark(right ? 0 : 1, {true, false});
+    show(prompt, false);
     show(solution, true);
     show(continueButton, true);
     (right ? OnRightAnswer : OnWrongAnswer).invoke();

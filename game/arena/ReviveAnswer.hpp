@@ -21,6 +21,7 @@ namespace game::TapTiles {
 class ReviveAnswer : public engine::Script {
 public:
     engine::Handle<AnswerMarks> marks; // options: the right one first, then the wrong one
+    engine::Handle<engine::GameObject> prompt; // shown while asking, in the solution's place
     engine::Handle<engine::GameObject> solution;
     engine::Handle<engine::GameObject> continueButton;
     engine::CallbackList<> OnRightAnswer, OnWrongAnswer, OnContinueAfterRight, OnContinueAfterWrong;

@@ -14,6 +14,7 @@
 #include "game/arena/ReviveQuestionLoader.hpp"
 #include "game/arena/SendAnalytics.hpp"
 #include "game/arena/ShuffleOptions.hpp"
+#include "game/arena/TapTilesSubmitLeaderboards.hpp"
 #include "game/menus/sceneManager.hpp"
 #include "scenes/arena/ArenaSounds.hpp"
 #include "scenes/arena/QuestionCard.hpp"
@@ -49,9 +50,9 @@ void ArenaPanelsBuilder::build() {
 
 void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "RevivePanel");
-    GameObject& card = centredCard(engine_, panel, {cardWidth, 1420}, 22);
+    GameObject& card = centredCard(engine_, panel, {cardWidth, 1350}, 22);
     cardText(engine_, card, "ReviveTitle", "Second chance!", 68, palette::policeBlue, 90, true);
-    cardText(engine_, card, "ReviveHint", "Answer right to keep your run going.", 40, palette::inkSoft, 56);
+    cardText(engine_, card, "ReviveHint", "Answer this to keep your run going.", 40, palette::inkSoft, 56);
     engine::Text& question = cardText(engine_, card, "QuestionText", "", 52, palette::ink, 270, true);
 
     GameObject& options = engine_.createObject("Options", &card.transform());
@@ -65,6 +66,10 @@ void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
                                                 palette::ink, {textWidth, 350});
     solution.setRichText(false);
     widgets::fill(solution.gameObject());
+    engine::Text& prompt = widgets::makeLabel(engine_, solutionSlot.transform(), "RevivePrompt",
+                                              "Pick the answer you think is right. A right answer lets you carry on from here.",
+                                              42, palette::inkSoft, {textWidth, 350});
+    widgets::fill(prompt.gameObject());
     GameObject& continueSlot = slot(engine_, card, "ContinueArea", {700, 136});
     engine::Button& next =
         panelButton(engine_, continueSlot.transform(), "ReviveContinueButton", "Continue", true, *run_.click);
@@ -90,6 +95,7 @@ void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
 
     auto& course = panel.addComponent<game::TapTiles::ReviveAnswer>();
     course.marks = &marks;
+    course.prompt = &prompt.gameObject();
     course.solution = &solution.gameObject();
     course.continueButton = &next.gameObject();
     right.onClick.add(engine::Handle(course), &game::TapTiles::ReviveAnswer::AnswerRight);
@@ -106,7 +112,7 @@ void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
 
 void ArenaPanelsBuilder::buildGameOverPanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "GameOverPanel");
-    GameObject& card = centredCard(engine_, panel, {cardWidth, 900}, 22);
+    GameObject& card = centredCard(engine_, panel, {cardWidth, 820}, 22);
     cardText(engine_, card, "GameOverTitle", "Game over", 80, palette::policeBlue, 110, true);
     cardText(engine_, card, "ScoreCaption", "Dark tiles tapped", 42, palette::inkSoft, 60);
     engine::Text& finalScore = cardText(engine_, card, "FinalScoreText", "0", 150, palette::ink, 180, true);
@@ -117,6 +123,7 @@ void ArenaPanelsBuilder::buildGameOverPanel(engine::Transform& canvas) {
 
     run_.manager->GameOverPanel = &panel;
     run_.manager->FinalScoreText = &finalScore;
+    run_.submit->scoreText = &finalScore; // the event score reads the final score as shown
     panel.setActive(false);
 }
 

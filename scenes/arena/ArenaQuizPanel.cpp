@@ -36,7 +36,7 @@ using game::ArenaPreQuestions::SolutionHandle;
 using namespace arena;
 
 constexpr int sortingOrder = 20; // over the menu, under the transition cover
-constexpr Vector2 optionSize{textWidth, 124};
+constexpr Vector2 optionSize{textWidth, 136};
 constexpr Vector2 solutionSize{textWidth, 300};
 constexpr Vector2 controlsSize{textWidth, 130};
 constexpr Vector2 backSize{300, 130};
@@ -115,6 +115,10 @@ GameObject& buildQuiz(engine::Engine& engine, GameObject& root, game::sceneManag
     widgets::fill(explanation.gameObject());
     display.solutionText = &explanation;
     explanation.gameObject().setActive(false);
+    engine::Text& prompt = widgets::makeLabel(engine, solutionArea.transform(), "QuizPrompt",
+                                              "Pick the answer you think is right. Every answer counts, right or wrong.",
+                                              42, palette::inkSoft, solutionSize);
+    widgets::fill(prompt.gameObject());
 
     GameObject& controls = engine.createObject("QuizControls", &card.transform());
     engine::RectTransform::of(controls).setSizeDelta(controlsSize);
@@ -132,10 +136,12 @@ GameObject& buildQuiz(engine::Engine& engine, GameObject& root, game::sceneManag
     showOn(next.onClick, next.gameObject(), false);
     next.onClick.add(engine::Handle(solution), &SolutionHandle::LoadNextQuestion);
 
+    showOn(solution.OnAnswered, prompt.gameObject(), false);
     showOn(solution.OnAnswered, explanation.gameObject(), true);
     showOn(solution.OnAnswered, next.gameObject(), true);
     solution.OnTapToNextAnswer.add(engine::Handle(marks), &game::AnswerMarks::clear);
     showOn(solution.OnTapToNextAnswer, explanation.gameObject(), false);
+    showOn(solution.OnTapToNextAnswer, prompt.gameObject(), true);
     solution.OnAllQuestionsAnswered.add(engine::Handle(gate), &game::MenuArena::SaveAnsweredAll);
     solution.OnAllQuestionsAnswered.add(engine::Handle(scenes), &game::sceneManager::LoadArenaMode);
 

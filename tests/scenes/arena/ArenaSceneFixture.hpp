@@ -126,6 +126,7 @@ protected:
         return control && &control->gameObject() == target;
     }
     bool shown(const std::string& name) const { return engine.find(name) != nullptr; }
+    bool logged(const std::string& line) const { return capture->contains(line); }
 
     const std::vector<engine::AnalyticsEvent>& events() {
         return engine::PlatformServices::of(engine).recordedAnalytics().events();

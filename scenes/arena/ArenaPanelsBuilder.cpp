@@ -50,10 +50,10 @@ void ArenaPanelsBuilder::build() {
 
 void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "RevivePanel");
-    GameObject& card = centredCard(engine_, panel, {cardWidth, 1350}, 22);
+    GameObject& card = centredCard(engine_, panel, {cardWidth, 1380}, 22);
     cardText(engine_, card, "ReviveTitle", "Second chance!", 68, palette::policeBlue, 90, true);
     cardText(engine_, card, "ReviveHint", "Answer this to keep your run going.", 40, palette::inkSoft, 56);
-    engine::Text& question = cardText(engine_, card, "QuestionText", "", 52, palette::ink, 270, true);
+    engine::Text& question = cardText(engine_, card, "QuestionText", "", 48, palette::ink, 300, true);
 
     GameObject& options = engine_.createObject("Options", &card.transform());
     engine::RectTransform::of(options).setSizeDelta({2 * reviveOption.x + optionGap, reviveOption.y});

@@ -88,12 +88,12 @@ void buildOptions(engine::Engine& engine, GameObject& card, QuestionDisplay& dis
 GameObject& buildQuiz(engine::Engine& engine, GameObject& root, game::sceneManager& scenes,
                       game::MenuArena& gate, std::vector<PreQuestionsObjects> questions) {
     GameObject& panel = dimLayer(engine, root.transform(), "QuizScreen");
-    GameObject& card = centredCard(engine, panel, {cardWidth, 1640}, 18);
+    GameObject& card = centredCard(engine, panel, {cardWidth, 1660}, 18);
     engine::AudioSource& click = controlSound(root);
 
-    cardText(engine, card, "QuizTitle", "Arena warm-up", 64, palette::policeBlue, 84, true);
-    engine::Text& number = cardText(engine, card, "QuestionNumber", "", 38, palette::inkSoft, 50, true);
-    engine::Text& question = cardText(engine, card, "QuestionText", "", 50, palette::ink, 250, true);
+    cardText(engine, card, "QuizTitle", "Arena warm-up", 60, palette::policeBlue, 76, true);
+    engine::Text& number = cardText(engine, card, "QuestionNumber", "", 36, palette::inkSoft, 46, true);
+    engine::Text& question = cardText(engine, card, "QuestionText", "", 46, palette::ink, 300, true);
 
     auto& display = card.addComponent<QuestionDisplay>();
     display.questionsObjects = std::move(questions);

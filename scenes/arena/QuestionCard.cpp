@@ -38,7 +38,7 @@ engine::Button& optionButton(engine::Engine& engine, engine::Transform& parent, 
                              engine::Vector2 size) {
     engine::GameObject& box = widgets::makeImage(engine, parent, name, whiteBox("arena-option", size.x, size.y), size);
     auto& button = box.addComponent<engine::Button>();
-    engine::Text& label = widgets::makeLabel(engine, box.transform(), "Label", "", 42, palette::ink,
+    engine::Text& label = widgets::makeLabel(engine, box.transform(), "Label", "", 40, palette::ink,
                                              {size.x - 48, size.y - 24}, engine::Alignment::MiddleCenter, true);
     widgets::place(label.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size.x - 48, size.y - 24});
     label.setRichText(false);

@@ -39,6 +39,15 @@ GameObject& slot(engine::Engine& engine, GameObject& card, const char* name, Vec
     return place;
 }
 
+// A card on a dimmed panel, headed by a title and a line under it.
+GameObject& titledCard(engine::Engine& engine, GameObject& panel, float height, float spacing, const char* title,
+                       const char* line) {
+    GameObject& card = centredCard(engine, panel, {cardWidth, height}, spacing);
+    cardText(engine, card, panel.name() + "Title", title, 72, palette::policeBlue, 96, true);
+    cardText(engine, card, panel.name() + "Line", line, 42, palette::inkSoft, 60);
+    return card;
+}
+
 } // namespace
 
 void ArenaPanelsBuilder::build() {
@@ -50,9 +59,7 @@ void ArenaPanelsBuilder::build() {
 
 void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "RevivePanel");
-    GameObject& card = centredCard(engine_, panel, {cardWidth, 1380}, 22);
-    cardText(engine_, card, "ReviveTitle", "Second chance!", 68, palette::policeBlue, 90, true);
-    cardText(engine_, card, "ReviveHint", "Answer this to keep your run going.", 40, palette::inkSoft, 56);
+    GameObject& card = titledCard(engine_, panel, 1390, 22, "Second chance!", "Answer this to keep your run going.");
     engine::Text& question = cardText(engine_, card, "QuestionText", "", 48, palette::ink, 300, true);
 
     GameObject& options = engine_.createObject("Options", &card.transform());
@@ -112,14 +119,11 @@ void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
 
 void ArenaPanelsBuilder::buildGameOverPanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "GameOverPanel");
-    GameObject& card = centredCard(engine_, panel, {cardWidth, 820}, 22);
-    cardText(engine_, card, "GameOverTitle", "Game over", 80, palette::policeBlue, 110, true);
-    cardText(engine_, card, "ScoreCaption", "Dark tiles tapped", 42, palette::inkSoft, 60);
+    GameObject& card = titledCard(engine_, panel, 820, 22, "Game over", "Dark tiles tapped");
     engine::Text& finalScore = cardText(engine_, card, "FinalScoreText", "0", 150, palette::ink, 180, true);
     engine::Button& retry = panelButton(engine_, card.transform(), "RetryButton", "Play again", true, *run_.click);
     retry.onClick.add(run_.scenes, &game::sceneManager::ReloadScene);
-    engine::Button& menu = panelButton(engine_, card.transform(), "MenuButton", "Back to the menu", false, *run_.click);
-    menu.onClick.add(run_.pause, &game::TapTiles::PauseControl::LeaveToMenu);
+    buildMenuButton(card);
 
     run_.manager->GameOverPanel = &panel;
     run_.manager->FinalScoreText = &finalScore;
@@ -127,15 +131,17 @@ void ArenaPanelsBuilder::buildGameOverPanel(engine::Transform& canvas) {
     panel.setActive(false);
 }
 
-void ArenaPanelsBuilder::buildPausePanel(engine::Transform& canvas) {
-    GameObject& panel = dimLayer(engine_, canvas, "PausePanel");
-    GameObject& card = centredCard(engine_, panel, {cardWidth, 620}, 28);
-    cardText(engine_, card, "PauseTitle", "Paused", 80, palette::policeBlue, 110, true);
-    cardText(engine_, card, "PauseHint", "The tiles wait for you.", 42, palette::inkSoft, 60);
-    engine::Button& resume = panelButton(engine_, card.transform(), "ResumeButton", "Resume", true, *run_.click);
-    resume.onClick.add(run_.pause, &game::TapTiles::PauseControl::Resume);
+void ArenaPanelsBuilder::buildMenuButton(GameObject& card) {
     engine::Button& menu = panelButton(engine_, card.transform(), "MenuButton", "Back to the menu", false, *run_.click);
     menu.onClick.add(run_.pause, &game::TapTiles::PauseControl::LeaveToMenu);
+}
+
+void ArenaPanelsBuilder::buildPausePanel(engine::Transform& canvas) {
+    GameObject& panel = dimLayer(engine_, canvas, "PausePanel");
+    GameObject& card = titledCard(engine_, panel, 620, 28, "Paused", "The tiles wait for you.");
+    engine::Button& resume = panelButton(engine_, card.transform(), "ResumeButton", "Resume", true, *run_.click);
+    resume.onClick.add(run_.pause, &game::TapTiles::PauseControl::Resume);
+    buildMenuButton(card);
 
     run_.pause->pausePanel = &panel;
     panel.setActive(false);

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 class Transform;
 } // namespace engine
 
@@ -21,6 +22,8 @@ private:
     void buildRevivePanel(engine::Transform& canvas);
     void buildGameOverPanel(engine::Transform& canvas);
     void buildPausePanel(engine::Transform& canvas);
+    // The way back to the menu, on the game-over and pause cards.
+    void buildMenuButton(engine::GameObject& card);
 
     engine::Engine& engine_;
     ArenaRun& run_;

@@ -83,7 +83,8 @@ void BM_ArenaSimulationFrame(benchmark::State& state) {
             pressBesideTheRows(engine);
         const auto begin = std::chrono::steady_clock::now();
         engine.step(step);
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
         total += us;
         worst = std::max(worst, us);
         rowsSeen += liveRows(engine);
@@ -115,7 +116,8 @@ void BM_ArenaDrawnFrameOffscreen(benchmark::State& state) {
     const ScratchSave save;
     engine::Engine engine(arenaSettings(save));
     std::string error;
-    auto window = engine::SdlWindow::open({.title = "bench", .width = 540, .height = 960, .offscreen = true}, error);
+    auto window =
+        engine::SdlWindow::open({.title = "bench", .width = 540, .height = 960, .offscreen = true}, error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;
@@ -129,13 +131,15 @@ void BM_ArenaDrawnFrameOffscreen(benchmark::State& state) {
             state.PauseTiming();
             if (TileInfo* tile = nextDarkTile(engine)) {
                 const engine::Vector3 at = tile->transform().position();
-                engine::Input::of(engine).queue().tap(1, engine::Camera::main(engine)->worldToScreenPoint(at).xy());
+                engine::Input::of(engine).queue().tap(
+                    1, engine::Camera::main(engine)->worldToScreenPoint(at).xy());
             }
             state.ResumeTiming();
         }
         const auto begin = std::chrono::steady_clock::now();
         engine.step(step);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         total += ms;
         worst = std::max(worst, ms);
         over += ms > drawnBudgetMs ? 1 : 0;

@@ -16,7 +16,8 @@ std::tm localParts(std::time_t seconds) {
 
 DateTime fromSeconds(std::time_t seconds, std::int64_t subsecondTicks = 0) {
     const std::tm local = localParts(seconds);
-    return DateTime::fromUnixTicks(static_cast<std::int64_t>(seconds) * DateTime::ticksPerSecond + subsecondTicks,
+    return DateTime::fromUnixTicks(static_cast<std::int64_t>(seconds) * DateTime::ticksPerSecond +
+                                       subsecondTicks,
                                    static_cast<int>(local.tm_gmtoff / 60));
 }
 

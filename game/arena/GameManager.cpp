@@ -55,7 +55,8 @@ void GameManager::Revive() {
         progression->GameOver = false;
         progression->setEnabled(false);
         if (progression->latestTap)
-            if (auto* missed = progression->latestTap->getComponent<TileInfo>(); missed && missed->tileGroup.tiles)
+            if (auto* missed = progression->latestTap->getComponent<TileInfo>();
+                missed && missed->tileGroup.tiles)
                 for (const auto& tile : *missed->tileGroup.tiles)
                     if (tile)
                         tile->paint(TileInfo::revivedColor);

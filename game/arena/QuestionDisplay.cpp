@@ -67,7 +67,8 @@ const PreQuestionsObjects* QuestionDisplay::current() const {
 std::vector<bool> QuestionDisplay::correctOptions() const {
     std::vector<bool> correct;
     if (const PreQuestionsObjects* question = current())
-        for (int i = 0; i < question->numberOfOptions && i < static_cast<int>(question->AnswerText.size()); ++i)
+        for (int i = 0; i < question->numberOfOptions && i < static_cast<int>(question->AnswerText.size());
+             ++i)
             correct.push_back(question->AnswerText[static_cast<std::size_t>(i)].isCorrectAnswer);
     return correct;
 }

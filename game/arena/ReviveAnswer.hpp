@@ -20,7 +20,7 @@ namespace game::TapTiles {
 // `OnContinueAfterWrong` (GameOver).
 class ReviveAnswer : public engine::Script {
 public:
-    engine::Handle<AnswerMarks> marks; // options: the right one first, then the wrong one
+    engine::Handle<AnswerMarks> marks;         // options: the right one first, then the wrong one
     engine::Handle<engine::GameObject> prompt; // shown while asking, in the solution's place
     engine::Handle<engine::GameObject> solution;
     engine::Handle<engine::GameObject> continueButton;

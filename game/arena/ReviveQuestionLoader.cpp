@@ -24,7 +24,8 @@ void ReviveQuestionLoader::onEnable() {
     const ReviveQuestionsObjects& question = reviveQuestions[static_cast<std::size_t>(questionID)];
     show(questionText, question.QuestionText);
     show(answerText, question.CorrectAnswerText);
-    show(wrongAnswerText, question.WrongAnswerText.empty() ? std::string() : question.WrongAnswerText.front());
+    show(wrongAnswerText,
+         question.WrongAnswerText.empty() ? std::string() : question.WrongAnswerText.front());
     show(solutionText, question.SolutionText);
 }
 

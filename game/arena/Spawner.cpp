@@ -54,8 +54,8 @@ void Spawner::Spawn() {
         const engine::Prefab& prefab = i == dark ? blackTile : whiteTile;
         if (!prefab)
             continue;
-        engine::GameObject& copy =
-            engine().instantiate(prefab, origin + engine::Vector3{tileSpacing * static_cast<float>(i), 0, 0}, holder);
+        engine::GameObject& copy = engine().instantiate(
+            prefab, origin + engine::Vector3{tileSpacing * static_cast<float>(i), 0, 0}, holder);
         TileInfo* info = copy.getComponent<TileInfo>();
         if (!info)
             info = &copy.addComponent<TileInfo>();

@@ -44,9 +44,8 @@ void cameraSizeAdjust::RecalibrateCamera() {
     seenWidth_ = screen.width;
     seenHeight_ = screen.height;
     if (virtualCamera)
-        virtualCamera->orthographicSize = orthographicSizeFor(static_cast<float>(screen.width),
-                                                              static_cast<float>(screen.height),
-                                                              CameraOrthographicSize);
+        virtualCamera->orthographicSize = orthographicSizeFor(
+            static_cast<float>(screen.width), static_cast<float>(screen.height), CameraOrthographicSize);
 }
 
 } // namespace game::TapTiles

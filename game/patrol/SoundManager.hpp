@@ -32,9 +32,9 @@ public:
         Refused,         // a tap that cannot be done (no barriers left, a locked day)
         ScoreTick,       // the score counting up
         LevelUp,         // a new experience level
-        CampaignComplete, // the last day won
-        TileTap,          // the arena: a dark tile tapped
-        TileMiss          // the arena: a light tile tapped
+        TileTap,         // the arena: a dark tile tapped
+        TileMiss,        // the arena: a light tile tapped
+        CampaignComplete // the last day won
     };
 
     static engine::Handle<SoundManager> instance;

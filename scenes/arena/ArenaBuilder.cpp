@@ -1,9 +1,7 @@
 #include "scenes/arena/ArenaBuilder.hpp"
 
-#include "game/patrol/SoundManager.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/camera/CameraRig.hpp"
 #include "engine/core/Engine.hpp"
@@ -11,6 +9,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/InputManager.hpp"
@@ -24,6 +23,7 @@
 #include "game/arena/WaitingHint.hpp"
 #include "game/arena/cameraSizeAdjust.hpp"
 #include "game/menus/sceneManager.hpp"
+#include "game/patrol/SoundManager.hpp"
 #include "scenes/arena/ArenaArt.hpp"
 #include "scenes/arena/ArenaPanelsBuilder.hpp"
 #include "scenes/arena/ArenaSounds.hpp"
@@ -169,8 +169,9 @@ void ArenaBuilder::buildHud() {
     curtain(engine_, column.transform(), "LeftCurtain", 0);
     curtain(engine_, column.transform(), "RightCurtain", 1);
 
-    GameObject& pill = widgets::makeImage(engine_, column.transform(), "ScorePill",
-                                          art::roundedBox("arena-score", {300, 150}, 75, arena::hudPill), {300, 150});
+    GameObject& pill =
+        widgets::makeImage(engine_, column.transform(), "ScorePill",
+                           art::roundedBox("arena-score", {300, 150}, 75, arena::hudPill), {300, 150});
     widgets::place(pill, {0.5f, 1}, {0.5f, 1}, {0, -48}, {300, 150});
     pill.getComponent<engine::Image>()->setRaycastTarget(false);
     engine::Text& score = widgets::makeLabel(engine_, pill.transform(), "ScoreText", "0", 96, palette::onBlue,
@@ -182,19 +183,22 @@ void ArenaBuilder::buildHud() {
     engine::Button& pause = widgets::makeButton(engine_, column.transform(), "PauseButton", "",
                                                 widgets::secondaryButton(), pauseSize);
     widgets::place(pause.gameObject(), {1, 1}, {1, 1}, {-40, -48}, pauseSize);
-    GameObject& icon = widgets::makeImage(engine_, pause.transform(), "PauseIcon", patrol::hudArt::pauseIcon(), {84, 84});
+    GameObject& icon =
+        widgets::makeImage(engine_, pause.transform(), "PauseIcon", patrol::hudArt::pauseIcon(), {84, 84});
     widgets::place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
     icon.getComponent<engine::Image>()->setRaycastTarget(false);
     arena::clicks(pause, *run_.click);
     pause.onClick.add(run_.pause, &game::TapTiles::PauseControl::Pause);
 
     constexpr Vector2 hintSize{760, 120};
-    GameObject& hint = widgets::makeImage(engine_, column.transform(), "WaitingHint",
-                                          art::roundedBox("arena-hint", hintSize, 60, arena::hudPill), hintSize);
+    GameObject& hint =
+        widgets::makeImage(engine_, column.transform(), "WaitingHint",
+                           art::roundedBox("arena-hint", hintSize, 60, arena::hudPill), hintSize);
     widgets::place(hint, {0.5f, 0}, {0.5f, 0}, {0, 40}, hintSize);
     hint.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Text& hintText = widgets::makeLabel(engine_, hint.transform(), "HintText", "Tap the dark tiles!", 50,
-                                                palette::onBlue, hintSize, engine::Alignment::MiddleCenter, true);
+    engine::Text& hintText =
+        widgets::makeLabel(engine_, hint.transform(), "HintText", "Tap the dark tiles!", 50, palette::onBlue,
+                           hintSize, engine::Alignment::MiddleCenter, true);
     widgets::fill(hintText.gameObject());
     canvas.addComponent<game::TapTiles::WaitingHint>().hint = &hint;
 }
@@ -203,7 +207,8 @@ void ArenaBuilder::readReviveQuestions() {
     if (!run_.reviveQuestions)
         return;
     try {
-        run_.reviveQuestions->reviveQuestions = QuestionFiles::readRevive(QuestionFiles::reviveFile(engine_.assetPath()));
+        run_.reviveQuestions->reviveQuestions =
+            QuestionFiles::readRevive(QuestionFiles::reviveFile(engine_.assetPath()));
     } catch (const QuestionFileError& e) {
         engine_.log().error("No revive question in this run: {}", e.what());
         run_.manager->reviveAvailable = false;

@@ -40,8 +40,8 @@ GameObject& slot(engine::Engine& engine, GameObject& card, const char* name, Vec
 }
 
 // A card on a dimmed panel, headed by a title and a line under it.
-GameObject& titledCard(engine::Engine& engine, GameObject& panel, float height, float spacing, const char* title,
-                       const char* line) {
+GameObject& titledCard(engine::Engine& engine, GameObject& panel, float height, float spacing,
+                       const char* title, const char* line) {
     GameObject& card = centredCard(engine, panel, {cardWidth, height}, spacing);
     cardText(engine, card, panel.name() + "Title", title, 72, palette::policeBlue, 96, true);
     cardText(engine, card, panel.name() + "Line", line, 42, palette::inkSoft, 60);
@@ -59,23 +59,27 @@ void ArenaPanelsBuilder::build() {
 
 void ArenaPanelsBuilder::buildRevivePanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "RevivePanel");
-    GameObject& card = titledCard(engine_, panel, 1390, 22, "Second chance!", "Answer this to keep your run going.");
+    GameObject& card =
+        titledCard(engine_, panel, 1390, 22, "Second chance!", "Answer this to keep your run going.");
     engine::Text& question = cardText(engine_, card, "QuestionText", "", 48, palette::ink, 300, true);
 
     GameObject& options = engine_.createObject("Options", &card.transform());
     engine::RectTransform::of(options).setSizeDelta({2 * reviveOption.x + optionGap, reviveOption.y});
     options.addComponent<engine::HorizontalLayoutGroup>().setSpacing(optionGap);
-    engine::Button& right = optionButton(engine_, options.transform(), "ReviveRightAnswerButton", reviveOption);
-    engine::Button& wrong = optionButton(engine_, options.transform(), "ReviveWrongAnswerButton", reviveOption);
+    engine::Button& right =
+        optionButton(engine_, options.transform(), "ReviveRightAnswerButton", reviveOption);
+    engine::Button& wrong =
+        optionButton(engine_, options.transform(), "ReviveWrongAnswerButton", reviveOption);
 
     GameObject& solutionSlot = slot(engine_, card, "SolutionArea", {textWidth, 350});
     engine::Text& solution = widgets::makeLabel(engine_, solutionSlot.transform(), "SolutionText", "", 40,
                                                 palette::ink, {textWidth, 350});
     solution.setRichText(false);
     widgets::fill(solution.gameObject());
-    engine::Text& prompt = widgets::makeLabel(engine_, solutionSlot.transform(), "RevivePrompt",
-                                              "Pick the answer you think is right. A right answer lets you carry on from here.",
-                                              42, palette::inkSoft, {textWidth, 350});
+    engine::Text& prompt =
+        widgets::makeLabel(engine_, solutionSlot.transform(), "RevivePrompt",
+                           "Pick the answer you think is right. A right answer lets you carry on from here.",
+                           42, palette::inkSoft, {textWidth, 350});
     widgets::fill(prompt.gameObject());
     GameObject& continueSlot = slot(engine_, card, "ContinueArea", {700, 136});
     engine::Button& next =
@@ -121,7 +125,8 @@ void ArenaPanelsBuilder::buildGameOverPanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "GameOverPanel");
     GameObject& card = titledCard(engine_, panel, 820, 22, "Game over", "Dark tiles tapped");
     engine::Text& finalScore = cardText(engine_, card, "FinalScoreText", "0", 150, palette::ink, 180, true);
-    engine::Button& retry = panelButton(engine_, card.transform(), "RetryButton", "Play again", true, *run_.click);
+    engine::Button& retry =
+        panelButton(engine_, card.transform(), "RetryButton", "Play again", true, *run_.click);
     retry.onClick.add(run_.scenes, &game::sceneManager::ReloadScene);
     buildMenuButton(card);
 
@@ -132,14 +137,16 @@ void ArenaPanelsBuilder::buildGameOverPanel(engine::Transform& canvas) {
 }
 
 void ArenaPanelsBuilder::buildMenuButton(GameObject& card) {
-    engine::Button& menu = panelButton(engine_, card.transform(), "MenuButton", "Back to the menu", false, *run_.click);
+    engine::Button& menu =
+        panelButton(engine_, card.transform(), "MenuButton", "Back to the menu", false, *run_.click);
     menu.onClick.add(run_.pause, &game::TapTiles::PauseControl::LeaveToMenu);
 }
 
 void ArenaPanelsBuilder::buildPausePanel(engine::Transform& canvas) {
     GameObject& panel = dimLayer(engine_, canvas, "PausePanel");
     GameObject& card = titledCard(engine_, panel, 620, 28, "Paused", "The tiles wait for you.");
-    engine::Button& resume = panelButton(engine_, card.transform(), "ResumeButton", "Resume", true, *run_.click);
+    engine::Button& resume =
+        panelButton(engine_, card.transform(), "ResumeButton", "Resume", true, *run_.click);
     resume.onClick.add(run_.pause, &game::TapTiles::PauseControl::Resume);
     buildMenuButton(card);
 

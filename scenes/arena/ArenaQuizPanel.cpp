@@ -115,21 +115,23 @@ GameObject& buildQuiz(engine::Engine& engine, GameObject& root, game::sceneManag
     widgets::fill(explanation.gameObject());
     display.solutionText = &explanation;
     explanation.gameObject().setActive(false);
-    engine::Text& prompt = widgets::makeLabel(engine, solutionArea.transform(), "QuizPrompt",
-                                              "Pick the answer you think is right. Every answer counts, right or wrong.",
-                                              42, palette::inkSoft, solutionSize);
+    engine::Text& prompt =
+        widgets::makeLabel(engine, solutionArea.transform(), "QuizPrompt",
+                           "Pick the answer you think is right. Every answer counts, right or wrong.", 42,
+                           palette::inkSoft, solutionSize);
     widgets::fill(prompt.gameObject());
 
     GameObject& controls = engine.createObject("QuizControls", &card.transform());
     engine::RectTransform::of(controls).setSizeDelta(controlsSize);
-    engine::Button& back = panelButton(engine, controls.transform(), "QuizBackButton", "Back", false, click, backSize);
+    engine::Button& back =
+        panelButton(engine, controls.transform(), "QuizBackButton", "Back", false, click, backSize);
     widgets::place(back.gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0}, backSize);
     back.onClick.add([&engine, target = engine::Handle<GameObject>(root)] {
         if (target)
             engine.destroy(*target);
     });
-    engine::Button& next =
-        panelButton(engine, controls.transform(), "NextQuestionButton", "Next question", true, click, nextSize);
+    engine::Button& next = panelButton(engine, controls.transform(), "NextQuestionButton", "Next question",
+                                       true, click, nextSize);
     widgets::place(next.gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0}, nextSize);
     next.gameObject().setActive(false);
     // Hidden as it is pressed, so a second press cannot move on twice.
@@ -167,11 +169,12 @@ void addArenaDoor(const MenuWiring& wiring) {
     engine::Button& door = addFeatureTile(wiring, "ArenaButton", "Arena");
     // One panel at a time, however quickly the door is pressed twice.
     auto open = std::make_shared<engine::Handle<GameObject>>();
-    door.onClick.add([&engine = wiring.engine, scenes = engine::Handle<game::sceneManager>(wiring.scenes), open] {
-        if (*open || !scenes)
-            return;
-        *open = &buildArenaQuizPanel(engine, *scenes);
-    });
+    door.onClick.add(
+        [&engine = wiring.engine, scenes = engine::Handle<game::sceneManager>(wiring.scenes), open] {
+            if (*open || !scenes)
+                return;
+            *open = &buildArenaQuizPanel(engine, *scenes);
+        });
 }
 
 } // namespace menu

@@ -22,8 +22,8 @@ engine::AudioSource& effect(engine::GameObject& object, Clip clip) {
 
 // Clips never change once made, so every arena and quiz shares one of each.
 const Clip& tileTap() {
-    static const Clip clip = AudioClip::tune("arena-tap", {{880, 0.05f}, {1318.5f, 0.06f}}, 0.35f,
-                                             AudioClip::Waveform::Triangle);
+    static const Clip clip =
+        AudioClip::tune("arena-tap", {{880, 0.05f}, {1318.5f, 0.06f}}, 0.35f, AudioClip::Waveform::Triangle);
     return clip;
 }
 const Clip& tileMiss() {
@@ -37,7 +37,8 @@ const Clip& gameOver() {
     return clip;
 }
 const Clip& control() {
-    static const Clip clip = AudioClip::tone("arena-control", 1046.5f, 0.035f, 0.25f, AudioClip::Waveform::Sine);
+    static const Clip clip =
+        AudioClip::tone("arena-control", 1046.5f, 0.035f, 0.25f, AudioClip::Waveform::Sine);
     return clip;
 }
 const Clip& right() {
@@ -46,8 +47,8 @@ const Clip& right() {
     return clip;
 }
 const Clip& wrong() {
-    static const Clip clip =
-        AudioClip::tune("answer-wrong", {{329.63f, 0.12f}, {246.94f, 0.24f}}, 0.4f, AudioClip::Waveform::Sine);
+    static const Clip clip = AudioClip::tune("answer-wrong", {{329.63f, 0.12f}, {246.94f, 0.24f}}, 0.4f,
+                                             AudioClip::Waveform::Sine);
     return clip;
 }
 

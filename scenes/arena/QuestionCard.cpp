@@ -21,25 +21,29 @@ engine::GameObject& dimLayer(engine::Engine& engine, engine::Transform& canvas, 
 
 engine::GameObject& centredCard(engine::Engine& engine, engine::GameObject& parent, engine::Vector2 size,
                                 float spacing) {
-    engine::GameObject& card = widgets::makeCard(engine, parent.transform(), parent.name() + "Card", size, spacing);
+    engine::GameObject& card =
+        widgets::makeCard(engine, parent.transform(), parent.name() + "Card", size, spacing);
     widgets::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     return card;
 }
 
 engine::Text& cardText(engine::Engine& engine, engine::GameObject& card, const std::string& name,
-                       const std::string& text, float fontSize, engine::Color color, float height, bool bold) {
-    engine::Text& label = widgets::makeLabel(engine, card.transform(), name, text, fontSize, color, {textWidth, height},
-                                             engine::Alignment::MiddleCenter, bold);
+                       const std::string& text, float fontSize, engine::Color color, float height,
+                       bool bold) {
+    engine::Text& label = widgets::makeLabel(engine, card.transform(), name, text, fontSize, color,
+                                             {textWidth, height}, engine::Alignment::MiddleCenter, bold);
     label.setRichText(false);
     return label;
 }
 
 engine::Button& optionButton(engine::Engine& engine, engine::Transform& parent, const std::string& name,
                              engine::Vector2 size) {
-    engine::GameObject& box = widgets::makeImage(engine, parent, name, whiteBox("arena-option", size.x, size.y), size);
+    engine::GameObject& box =
+        widgets::makeImage(engine, parent, name, whiteBox("arena-option", size.x, size.y), size);
     auto& button = box.addComponent<engine::Button>();
-    engine::Text& label = widgets::makeLabel(engine, box.transform(), "Label", "", 40, palette::ink,
-                                             {size.x - 48, size.y - 24}, engine::Alignment::MiddleCenter, true);
+    engine::Text& label =
+        widgets::makeLabel(engine, box.transform(), "Label", "", 40, palette::ink, {size.x - 48, size.y - 24},
+                           engine::Alignment::MiddleCenter, true);
     widgets::place(label.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size.x - 48, size.y - 24});
     label.setRichText(false);
     return button;
@@ -53,9 +57,10 @@ void clicks(engine::Button& button, engine::AudioSource& click) {
 }
 
 engine::Button& panelButton(engine::Engine& engine, engine::Transform& parent, const std::string& name,
-                            const std::string& text, bool primary, engine::AudioSource& click, engine::Vector2 size) {
-    engine::Button& button = widgets::makeButton(engine, parent, name, text,
-                                                 primary ? widgets::primaryButton() : widgets::quietButton(), size, 54);
+                            const std::string& text, bool primary, engine::AudioSource& click,
+                            engine::Vector2 size) {
+    engine::Button& button = widgets::makeButton(
+        engine, parent, name, text, primary ? widgets::primaryButton() : widgets::quietButton(), size, 54);
     clicks(button, click);
     return button;
 }

@@ -118,7 +118,8 @@ std::filesystem::path QuestionFiles::quizFile(const std::filesystem::path& asset
     return assets / "arena" / "quiz-questions.json";
 }
 
-std::vector<game::TapTiles::ReviveQuestionsObjects> QuestionFiles::readRevive(const std::filesystem::path& file) {
+std::vector<game::TapTiles::ReviveQuestionsObjects>
+QuestionFiles::readRevive(const std::filesystem::path& file) {
     const json all = readArray(file);
     std::vector<game::TapTiles::ReviveQuestionsObjects> questions;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -136,8 +137,8 @@ std::vector<game::TapTiles::ReviveQuestionsObjects> QuestionFiles::readRevive(co
     return questions;
 }
 
-std::vector<game::ArenaPreQuestions::PreQuestionsObjects> QuestionFiles::readQuiz(const std::filesystem::path& file,
-                                                                                  engine::Log& log) {
+std::vector<game::ArenaPreQuestions::PreQuestionsObjects>
+QuestionFiles::readQuiz(const std::filesystem::path& file, engine::Log& log) {
     using game::ArenaPreQuestions::PreQuestionsObjects;
     const json all = readArray(file);
     std::vector<PreQuestionsObjects> questions;
@@ -155,8 +156,8 @@ std::vector<game::ArenaPreQuestions::PreQuestionsObjects> QuestionFiles::readQui
         question.source = entry.text("source");
 
         if (static_cast<int>(question.AnswerText.size()) < question.numberOfOptions) {
-            log.warning("{}: entry {}: {} options shown but {} given; the rest are left empty", file.string(), i,
-                        question.numberOfOptions, question.AnswerText.size());
+            log.warning("{}: entry {}: {} options shown but {} given; the rest are left empty", file.string(),
+                        i, question.numberOfOptions, question.AnswerText.size());
             question.fillUp();
         }
         bool anyRight = false;

@@ -26,8 +26,8 @@ public:
     static std::filesystem::path quizFile(const std::filesystem::path& assets);
 
     static std::vector<game::TapTiles::ReviveQuestionsObjects> readRevive(const std::filesystem::path& file);
-    static std::vector<game::ArenaPreQuestions::PreQuestionsObjects> readQuiz(const std::filesystem::path& file,
-                                                                              engine::Log& log);
+    static std::vector<game::ArenaPreQuestions::PreQuestionsObjects>
+    readQuiz(const std::filesystem::path& file, engine::Log& log);
 };
 
 } // namespace scenes

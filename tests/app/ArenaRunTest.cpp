@@ -89,17 +89,18 @@ TEST(ArenaRun, FromTheMenuThroughTheQuizReviveAndGameOverLeavesTheSaveAndTheEven
     write(data / "save" / "ZIQ2020Enrolled", "true");
     write(data / "save" / "ZIQ2020Score", "40");
     write(dir.path() / "run.txt",
-          fmt::format("{}at 4.5 tap {} {}\nat 4.6 tap {} {}\n"       // a dark tile, then a light one
+          fmt::format("{}at 4.5 tap {} {}\nat 4.6 tap {} {}\n" // a dark tile, then a light one
                       "at 5.3 click ReviveRightAnswerButton\nat 5.7 click ReviveContinueButton\n"
-                      "at 6.1 tap {} {}\nat 6.2 tap {} {}\n"         // one more, then the end
+                      "at 6.1 tap {} {}\nat 6.2 tap {} {}\n" // one more, then the end
                       "at 7 dump {}\nat 7.1 quit\n",
-                      throughTheQuiz, rows[0].dark, rows[0].y, rows[1].light, rows[1].y, rows[2].dark, rows[2].y,
-                      rows[3].light, rows[3].y, (dir.path() / "end.txt").string()));
+                      throughTheQuiz, rows[0].dark, rows[0].y, rows[1].light, rows[1].y, rows[2].dark,
+                      rows[2].y, rows[3].light, rows[3].y, (dir.path() / "end.txt").string()));
     const auto result = play(data, dir.path() / "run.txt", "--scene Menu");
     ASSERT_EQ(result.status, 0) << result.output;
 
     EXPECT_THAT(read(dir.path() / "end.txt"), HasSubstr("\"GameOverPanel\" tag=\"Untagged\" active=true"));
-    EXPECT_THAT(read(data / "save" / "LastAnsweredPreQuestions"), HasSubstr(todaysMidnightPrefix() + "00:00:00.0000000"));
+    EXPECT_THAT(read(data / "save" / "LastAnsweredPreQuestions"),
+                HasSubstr(todaysMidnightPrefix() + "00:00:00.0000000"));
     EXPECT_EQ(read(data / "save" / "ZIQ2020Score"), "50") << "five points for each of the two tiles";
 
     const std::string events = read(data / "analytics.jsonl");
@@ -109,9 +110,12 @@ TEST(ArenaRun, FromTheMenuThroughTheQuizReviveAndGameOverLeavesTheSaveAndTheEven
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 2u) << events;
     EXPECT_THAT(lines[0], HasSubstr(R"("name":"ArenaPreQuestions","parameters":{"Answers Given":")"));
-    EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"("Answers Given":"(\d+ (Y|\d), ){3}")"))) << lines[0];
+    EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"("Answers Given":"(\d+ (Y|\d), ){3}")")))
+        << lines[0];
     EXPECT_TRUE(std::regex_search(
-        lines[1], std::regex(R"re("name":"Arena","parameters":\{"Score1":1,"Revive":"Success","Score1\+2":2,"ReviveQuestion":\d+\})re")))
+        lines[1],
+        std::regex(
+            R"re("name":"Arena","parameters":\{"Score1":1,"Revive":"Success","Score1\+2":2,"ReviveQuestion":\d+\})re")))
         << lines[1];
 }
 
@@ -134,7 +138,8 @@ TEST(ArenaRun, ABrokenQuestionFileIsReportedAndLosesNothing) {
          "holds no wrong answer"},
         {"quiz-questions.json", nullptr, "quiz-questions.json: cannot be read"},
         {"quiz-questions.json", "not json at all", "quiz-questions.json: not JSON"},
-        {"quiz-questions.json", R"([{"questionText": "Q", "numberOfOptions": 2, "solutionText": "S", "source": "W"}])",
+        {"quiz-questions.json",
+         R"([{"questionText": "Q", "numberOfOptions": 2, "solutionText": "S", "source": "W"}])",
          "entry 0: no \"AnswerText\""},
         {"quiz-questions.json",
          R"([{"questionText": "Q", "numberOfOptions": 5, "AnswerText": [], "solutionText": "S", "source": "W"}])",
@@ -157,12 +162,13 @@ TEST(ArenaRun, ABrokenQuestionFileIsReportedAndLosesNothing) {
         const fs::path data = dir.path() / "data";
         write(data / "save" / "coins", "7");
         const bool quiz = std::string(c.file) == "quiz-questions.json";
-        write(dir.path() / "script.txt", quiz ? fmt::format("at 1 click ArenaButton\nat 3 dump {}\nat 3.1 quit\n",
-                                                            (dir.path() / "after.txt").string())
-                                              : fmt::format("at 1 dump {}\nat 1.1 quit\n",
-                                                            (dir.path() / "after.txt").string()));
-        const auto result = play(data, dir.path() / "script.txt",
-                                 fmt::format("--assets {} {}", assets.string(), quiz ? "--scene Menu" : "--scene Arena"));
+        write(dir.path() / "script.txt",
+              quiz ? fmt::format("at 1 click ArenaButton\nat 3 dump {}\nat 3.1 quit\n",
+                                 (dir.path() / "after.txt").string())
+                   : fmt::format("at 1 dump {}\nat 1.1 quit\n", (dir.path() / "after.txt").string()));
+        const auto result =
+            play(data, dir.path() / "script.txt",
+                 fmt::format("--assets {} {}", assets.string(), quiz ? "--scene Menu" : "--scene Arena"));
         EXPECT_EQ(result.status, 0) << result.output;
         EXPECT_THAT(result.output, HasSubstr(c.says));
         const std::string after = read(dir.path() / "after.txt");
@@ -185,9 +191,9 @@ TEST(ArenaRun, AShortListOfOptionsIsFilledAndACorruptSavedDayAsksTheQuiz) {
     write(data / "save" / "LastAnsweredPreQuestions", "\"yesterday, more or less\"");
     write(dir.path() / "script.txt", fmt::format("at 1 click ArenaButton\nat 1.5 dump {}\nat 1.6 quit\n",
                                                  (dir.path() / "quiz.txt").string()));
-    const auto result = play(data, dir.path() / "script.txt",
-                             fmt::format("--scene Menu --assets {} --log {}", assets.string(),
-                                         (dir.path() / "log.txt").string()));
+    const auto result = play(
+        data, dir.path() / "script.txt",
+        fmt::format("--scene Menu --assets {} --log {}", assets.string(), (dir.path() / "log.txt").string()));
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(read(dir.path() / "log.txt"), HasSubstr("entry 0: 3 options shown but 1 given"));
     const std::string quiz = read(dir.path() / "quiz.txt");

@@ -93,13 +93,13 @@ TEST_F(ArenaRules, AnArenaScoreAddsFiveTimesItselfForAnEnrolledPlayerOnly) {
     struct Case {
         bool enrolled;
         const char* shown;
-        int added;        // to an event score of 40
-        bool failed;      // "Submission to leaderboards failed"
+        int added;   // to an event score of 40
+        bool failed; // "Submission to leaderboards failed"
     };
     const Case cases[] = {
-        {true, "14", 70, false},        {true, "0", 0, false},  {true, "+3", 15, false},
-        {false, "14", 0, false},        {true, "abc", 0, true}, {true, "12a", 0, true},
-        {true, "", 0, true},            {true, " 7", 0, true},  {true, "99999999999", 0, true},
+        {true, "14", 70, false},      {true, "0", 0, false},  {true, "+3", 15, false},
+        {false, "14", 0, false},      {true, "abc", 0, true}, {true, "12a", 0, true},
+        {true, "", 0, true},          {true, " 7", 0, true},  {true, "99999999999", 0, true},
         {true, "429496729", 0, true}, // five times it does not fit the score
     };
     for (const Case& c : cases) {
@@ -124,9 +124,11 @@ TEST_F(ArenaRules, AnArenaScoreAddsFiveTimesItselfForAnEnrolledPlayerOnly) {
         if (c.enrolled)
             EXPECT_EQ(save().load(game::keys::ziq2020Score), 40 + c.added);
         else
-            EXPECT_FALSE(save().exists(game::keys::ziq2020Score)) << "nothing written for a player not enrolled";
+            EXPECT_FALSE(save().exists(game::keys::ziq2020Score))
+                << "nothing written for a player not enrolled";
         EXPECT_EQ(logged("Submission to leaderboards failed"), c.failed);
-        EXPECT_EQ(notice->text(), c.enrolled && !c.failed ? "ZIQ Leaderboard +" + std::to_string(c.added) : "");
+        EXPECT_EQ(notice->text(),
+                  c.enrolled && !c.failed ? "ZIQ Leaderboard +" + std::to_string(c.added) : "");
         engine.destroy(notice->transform().parent()->gameObject());
         frames(1);
     }

@@ -1,10 +1,9 @@
-#include "scenes/arena/ArenaSceneFixture.hpp"
-
 #include "engine/ui/Text.hpp"
 #include "game/arena/MenuArena.hpp"
 #include "game/arena/QuestionDisplay.hpp"
 #include "game/arena/SolutionHandle.hpp"
 #include "game/foundation/SaveKeys.hpp"
+#include "scenes/arena/ArenaSceneFixture.hpp"
 #include "support/ZoneClock.hpp"
 
 #include <gmock/gmock.h>
@@ -115,7 +114,8 @@ TEST_F(ArenaQuizPanel, AQuizLeftHalfwayStartsAfreshNextTime) {
     EXPECT_EQ(textOf("QuestionNumber"), "Question 1 of 3");
     EXPECT_TRUE(solution().AnalyticsToSend.empty());
     passWrong();
-    const std::string answers = std::get<std::string>(eventsNamed("ArenaPreQuestions").at(0).parameters[0].second);
+    const std::string answers =
+        std::get<std::string>(eventsNamed("ArenaPreQuestions").at(0).parameters[0].second);
     EXPECT_EQ(std::count(answers.begin(), answers.end(), ','), 3) << answers;
 }
 
@@ -178,7 +178,8 @@ TEST_F(ArenaQuizPanel, TheGateOpensTheArenaOnlyOnTheCalendarDateTheQuizWasPassed
         {"2024-04-30T00:00:00.0000000+02:00", "2024-05-01T10:00:00.0000000+02:00", false}, // yesterday
         {"2024-05-02T00:00:00.0000000+02:00", "2024-05-01T10:00:00.0000000+02:00", false}, // clock set back
         {"2024-05-01T00:00:00.0000000+02:00", "2024-05-02T00:01:00.0000000+02:00", false}, // after midnight
-        {"2024-05-01T00:00:00.0000000+05:30", "2024-05-01T10:00:00.0000000-03:00", true},  // flew west, same date
+        {"2024-05-01T00:00:00.0000000+05:30", "2024-05-01T10:00:00.0000000-03:00",
+         true}, // flew west, same date
         {"2024-05-01T00:00:00.0000000+05:30", "2024-04-30T22:00:00.0000000-03:00", false},
         {"", "2024-05-01T10:00:00.0000000+02:00", false},
         {"corrupt", "2024-05-01T10:00:00.0000000+02:00", false},
@@ -226,7 +227,8 @@ TEST(ArenaQuizDay, ThePassedDayIsWrittenAsItsFirstValidLocalTimeWithItsOffset) {
     auto& gate = engine.createObject("Gate").addComponent<game::MenuArena>();
     gate.SaveAnsweredAll();
     const game::SaveGame save(data.path(), engine.log());
-    EXPECT_EQ(save.load(game::keys::lastAnsweredPreQuestions).toString(), "2024-03-10T01:00:00.0000000-04:00");
+    EXPECT_EQ(save.load(game::keys::lastAnsweredPreQuestions).toString(),
+              "2024-03-10T01:00:00.0000000-04:00");
     std::ifstream file(data.path() / "LastAnsweredPreQuestions");
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_EQ(text, "\"2024-03-10T01:00:00.0000000-04:00\"");

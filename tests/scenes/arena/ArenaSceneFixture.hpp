@@ -82,7 +82,8 @@ protected:
             byHeight[static_cast<int>(std::lround(tile->transform().position().y * 100))].push_back(tile);
         std::vector<std::vector<TileInfo*>> all;
         for (auto& [height, tiles] : byHeight) {
-            std::sort(tiles.begin(), tiles.end(), [](TileInfo* a, TileInfo* b) { return a->TileNumber < b->TileNumber; });
+            std::sort(tiles.begin(), tiles.end(),
+                      [](TileInfo* a, TileInfo* b) { return a->TileNumber < b->TileNumber; });
             all.push_back(tiles);
         }
         return all;

@@ -53,8 +53,8 @@ constexpr const char* goodRevive =
     R"({"QuestionText": "Q?", "CorrectAnswerText": "Yes", "WrongAnswerText": ["No"], "SolutionText": "S.", "source": "WHO"})";
 
 std::string quizEntry(const std::string& options, int shown = 2) {
-    return R"({"questionText": "Q?", "numberOfOptions": )" + std::to_string(shown) + R"(, "AnswerText": [)" + options +
-           R"(], "solutionText": "S.", "source": "NHS"})";
+    return R"({"questionText": "Q?", "numberOfOptions": )" + std::to_string(shown) + R"(, "AnswerText": [)" +
+           options + R"(], "solutionText": "S.", "source": "NHS"})";
 }
 constexpr const char* right = R"({"AnswerText": "Yes", "isCorrectAnswer": true})";
 constexpr const char* wrong = R"({"AnswerText": "No", "isCorrectAnswer": false})";
@@ -71,18 +71,26 @@ TEST_F(QuestionFilesTest, AFileThatBreaksARuleIsRefusedWholeSayingWhereAndWhy) {
         {false, "[\n" + std::string(goodRevive) + ",\n  {\"QuestionText\": }\n]", "line 3"},
         {false, R"({"QuestionText": "Q?"})", "a list of entries"},
         {false, "[]", "no questions"},
-        {false, std::string("[") + goodRevive + R"(, {"QuestionText": "Q?", "CorrectAnswerText": "Y", "WrongAnswerText": ["N"], "source": "WHO"}])",
+        {false,
+         std::string("[") + goodRevive +
+             R"(, {"QuestionText": "Q?", "CorrectAnswerText": "Y", "WrongAnswerText": ["N"], "source": "WHO"}])",
          "entry 1: no \"SolutionText\""},
-        {false, R"([{"QuestionText": "Q?", "CorrectAnswerText": "Y", "WrongAnswerText": [], "SolutionText": "S", "source": "W"}])",
+        {false,
+         R"([{"QuestionText": "Q?", "CorrectAnswerText": "Y", "WrongAnswerText": [], "SolutionText": "S", "source": "W"}])",
          "entry 0: \"WrongAnswerText\" holds no wrong answer"},
-        {false, R"([{"QuestionText": 7, "CorrectAnswerText": "Y", "WrongAnswerText": ["N"], "SolutionText": "S", "source": "W"}])",
+        {false,
+         R"([{"QuestionText": 7, "CorrectAnswerText": "Y", "WrongAnswerText": ["N"], "SolutionText": "S", "source": "W"}])",
          "\"QuestionText\" is not a text"},
         {false, "[\"just a text\"]", "entry 0: is not an object"},
         {true, "[" + quizEntry(two, 0) + "]", "\"numberOfOptions\" must be 1 to 4"},
         {true, "[" + quizEntry(two, 5) + "]", "\"numberOfOptions\" must be 1 to 4"},
-        {true, "[" + quizEntry(two, 2) + ", " + quizEntry(std::string(wrong) + ", " + wrong + ", " + right, 2) + "]",
+        {true,
+         "[" + quizEntry(two, 2) + ", " + quizEntry(std::string(wrong) + ", " + wrong + ", " + right, 2) +
+             "]",
          "entry 1: none of the shown options is marked right"},
-        {true, "[" + quizEntry(std::string(R"({"AnswerText": "Yes", "isCorrectAnswer": "true"})") + ", " + wrong) + "]",
+        {true,
+         "[" + quizEntry(std::string(R"({"AnswerText": "Yes", "isCorrectAnswer": "true"})") + ", " + wrong) +
+             "]",
          "option 0 has no true or false \"isCorrectAnswer\""},
         {true, R"([{"questionText": "Q?", "AnswerText": [], "solutionText": "S", "source": "W"}])",
          "no \"numberOfOptions\""},
@@ -103,9 +111,10 @@ TEST_F(QuestionFilesTest, AFileThatBreaksARuleIsRefusedWholeSayingWhereAndWhy) {
 }
 
 TEST_F(QuestionFilesTest, AShortListOfOptionsIsFilledWithEmptyWrongOnesAndLongOnesKeepTheirExtras) {
-    const auto questions = QuestionFiles::readQuiz(
-        write("[" + quizEntry(right, 3) + ", " + quizEntry(std::string(right) + ", " + wrong + ", " + wrong, 2) + "]"),
-        log);
+    const auto questions =
+        QuestionFiles::readQuiz(write("[" + quizEntry(right, 3) + ", " +
+                                      quizEntry(std::string(right) + ", " + wrong + ", " + wrong, 2) + "]"),
+                                log);
     ASSERT_EQ(questions.size(), 2u);
     ASSERT_EQ(questions[0].AnswerText.size(), 3u);
     EXPECT_EQ(questions[0].AnswerText[2].AnswerText, "");
@@ -120,7 +129,8 @@ TEST_F(QuestionFilesTest, AShortListOfOptionsIsFilledWithEmptyWrongOnesAndLongOn
 int sentences(const std::string& text) {
     int count = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if ((text[i] == '.' || text[i] == '!' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' '))
+        if ((text[i] == '.' || text[i] == '!' || text[i] == '?') &&
+            (i + 1 == text.size() || text[i + 1] == ' '))
             ++count;
     return count;
 }

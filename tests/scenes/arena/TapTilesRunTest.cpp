@@ -1,5 +1,3 @@
-#include "scenes/arena/ArenaSceneFixture.hpp"
-
 #include "engine/camera/CameraRig.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
@@ -8,6 +6,7 @@
 #include "game/arena/SendAnalytics.hpp"
 #include "game/foundation/SaveKeys.hpp"
 #include "game/patrol/TextNotifier.hpp"
+#include "scenes/arena/ArenaSceneFixture.hpp"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -51,19 +50,19 @@ TEST_F(TapTilesRun, EachPressCountsByTheRunsStateAndWhatItLandsOn) {
     struct Case {
         const char* state;
         const char* target;
-        int score;   // points added
-        int rows;    // rows added by the press
+        int score; // points added
+        int rows;  // rows added by the press
         const char* after;
     };
     const Case cases[] = {
-        {"waiting", "dark", 1, 1, "playing"},     {"waiting", "light", 0, 1, "revive"},
-        {"waiting", "empty", 0, 1, "waiting"},    {"waiting", "control", 0, 0, "waiting"},
-        {"playing", "dark", 1, 1, "playing"},     {"playing", "light", 0, 1, "revive"},
-        {"playing", "tapped", 0, 1, "playing"},   {"playing", "empty", 0, 1, "playing"},
-        {"playing", "control", 0, 0, "playing"},  {"revive", "dark", 0, 0, "revive"},
-        {"revive", "light", 0, 0, "revive"},      {"revived", "blue", 0, 1, "playing"},
-        {"revived", "dark", 1, 1, "playing"},     {"revived", "light", 0, 1, "over"},
-        {"revived", "empty", 0, 1, "waiting"},    {"over", "dark", 0, 0, "over"},
+        {"waiting", "dark", 1, 1, "playing"},    {"waiting", "light", 0, 1, "revive"},
+        {"waiting", "empty", 0, 1, "waiting"},   {"waiting", "control", 0, 0, "waiting"},
+        {"playing", "dark", 1, 1, "playing"},    {"playing", "light", 0, 1, "revive"},
+        {"playing", "tapped", 0, 1, "playing"},  {"playing", "empty", 0, 1, "playing"},
+        {"playing", "control", 0, 0, "playing"}, {"revive", "dark", 0, 0, "revive"},
+        {"revive", "light", 0, 0, "revive"},     {"revived", "blue", 0, 1, "playing"},
+        {"revived", "dark", 1, 1, "playing"},    {"revived", "light", 0, 1, "over"},
+        {"revived", "empty", 0, 1, "waiting"},   {"over", "dark", 0, 0, "over"},
         {"over", "light", 0, 0, "over"},
     };
     for (const Case& c : cases) {
@@ -136,7 +135,9 @@ TEST_F(TapTilesRun, TheFirstMissOffersTheReviveAndARightAnswerContinuesTheRunOnc
     EXPECT_FALSE(shown("RevivePanel"));
     EXPECT_TRUE(shown("GameOverPanel"));
     EXPECT_EQ(run.manager->FinalScoreText->text(), "30");
-    const AnalyticsParameters expected{{"Score1", 12}, {"Revive", std::string("Success")}, {"Score1+2", 30},
+    const AnalyticsParameters expected{{"Score1", 12},
+                                       {"Revive", std::string("Success")},
+                                       {"Score1+2", 30},
                                        {"ReviveQuestion", run.reviveQuestions->questionID}};
     EXPECT_EQ(arenaReport(), expected);
 }
@@ -152,7 +153,9 @@ TEST_F(TapTilesRun, AWrongAnswerEndsTheRunAndReportsTheScoreTwice) {
     ASSERT_TRUE(press("ReviveContinueButton"));
     EXPECT_EQ(state(), "over");
     EXPECT_TRUE(shown("GameOverPanel"));
-    const AnalyticsParameters expected{{"Score1", 5}, {"Revive", std::string("Failed")}, {"Score1+2", 5},
+    const AnalyticsParameters expected{{"Score1", 5},
+                                       {"Revive", std::string("Failed")},
+                                       {"Score1+2", 5},
                                        {"ReviveQuestion", run.reviveQuestions->questionID}};
     EXPECT_EQ(arenaReport(), expected);
     EXPECT_EQ(eventsNamed("Arena").size(), 1u) << "the final game over reports nothing more";
@@ -249,7 +252,8 @@ TEST_F(TapTilesRun, TheViewFitsTheScreenAndAWideWindowShowsACentredColumn) {
         float size;
     };
     openArena();
-    for (const Case c : {Case{1080, 2160, 5.625f}, Case{1280, 720, 5}, Case{2000, 720, 5}, Case{1080, 1920, 5}}) {
+    for (const Case c :
+         {Case{1080, 2160, 5.625f}, Case{1280, 720, 5}, Case{2000, 720, 5}, Case{1080, 1920, 5}}) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         engine.screen().width = c.width;
         engine.screen().height = c.height;
@@ -260,7 +264,8 @@ TEST_F(TapTilesRun, TheViewFitsTheScreenAndAWideWindowShowsACentredColumn) {
         const float column = std::min(static_cast<float>(c.width), c.height * 9.0f / 16.0f);
         const float left = engine::RectTransform::of(*engine.find("LeftCurtain")).screenRect().max().x;
         EXPECT_NEAR(left, (c.width - column) / 2, 1.0f);
-        EXPECT_NEAR(screenOf({-2.8125f, 0}).x, (c.width - column) / 2, 1.0f) << "5.625 units across the column";
+        EXPECT_NEAR(screenOf({-2.8125f, 0}).x, (c.width - column) / 2, 1.0f)
+            << "5.625 units across the column";
     }
 }
 
@@ -308,8 +313,9 @@ TEST_F(TapTilesRun, NoPauseOverTheReviveQuestion) {
 }
 
 TEST_F(TapTilesRun, ARefusedReviveFileMeansNoReviveAndSaysWhy) {
-    writeAsset("revive-questions.json",
-               R"([{"QuestionText": "Q", "CorrectAnswerText": "R", "WrongAnswerText": [], "SolutionText": "S", "source": "WHO"}])");
+    writeAsset(
+        "revive-questions.json",
+        R"([{"QuestionText": "Q", "CorrectAnswerText": "R", "WrongAnswerText": [], "SolutionText": "S", "source": "WHO"}])");
     openArena();
     EXPECT_TRUE(capture->contains("revive-questions.json: entry 0"));
     tapDark();

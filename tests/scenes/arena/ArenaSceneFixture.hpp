@@ -121,10 +121,11 @@ protected:
             return false;
         engine::UiSystem::of(engine).layout(); // as the last frame was drawn
         const engine::Vector2 centre = engine::RectTransform::of(*target).screenRect().center();
-        engine::Selectable* control = engine::UiSystem::of(engine).controlAt(centre);
+        const engine::Selectable* control = engine::UiSystem::of(engine).controlAt(centre);
+        const bool reaches = control && &control->gameObject() == target; // the press may remove both
         engine::Input::of(engine).queue().tap(1, centre);
         frames(1);
-        return control && &control->gameObject() == target;
+        return reaches;
     }
     bool shown(const std::string& name) const { return engine.find(name) != nullptr; }
     bool logged(const std::string& line) const { return capture->contains(line); }

@@ -162,4 +162,40 @@ TEST_F(MenuSceneTest, LinkButtonsOpenTheirAddresses) {
                                         links.contactEmail, links.eventEmail}));
 }
 
+bool covering(engine::GameObject& overlay) {
+    return overlay.getComponent<engine::Animator>()->isInState("Cover");
+}
+
+// Asked for by index with the pointer paused on the menu, or found missing only once the cover is
+// up (the scene after the last one): either way the error names the scene, the menu shows again
+// and takes taps, and a frozen clock stays frozen.
+TEST_F(MenuSceneTest, ASceneNotInTheBuildListIsRefusedAndTheMenuStaysUsable) {
+    openMenu();
+    engine.setTimeScale(0);
+    engine.findObjectOfType<game::sceneManager>()->LoadScene(40);
+    frames(1);
+    EXPECT_TRUE(logged("Scene with build index 40 is not in the build list"));
+    EXPECT_FALSE(covering(object("SceneTransition")));
+    EXPECT_EQ(engine.time().timeScale, 0.0f) << "a refused load leaves the clock alone";
+    seconds(1.2f);
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_TRUE(tap("LevelsButton"));
+    EXPECT_TRUE(shown("LevelSelectPanel"));
+
+    engine.setTimeScale(1);
+    const int last = engine.sceneList().add("MenuAtTheEnd", [](engine::Engine& e) { scenes::buildMenu(e); });
+    engine.loadScene(last);
+    seconds(0.8f);
+    engine.findObjectOfType<game::sceneManager>()->LoadNextLevel();
+    frames(1);
+    EXPECT_TRUE(covering(object("SceneTransition")));
+    seconds(1.1f);
+    EXPECT_TRUE(logged(fmt::format("Scene with build index {} is not in the build list", last + 1)));
+    seconds(0.6f);
+    EXPECT_EQ(engine.activeSceneIndex(), last);
+    EXPECT_FALSE(covering(object("SceneTransition")));
+    EXPECT_TRUE(tap("LevelsButton")) << "the cover lets the taps through again";
+    EXPECT_TRUE(shown("LevelSelectPanel"));
+}
+
 } // namespace

@@ -66,6 +66,9 @@ void PatrolDayBuilder::buildRules() {
     engine::GameObject& referee = engine_.createObject("Referee");
     auto& days = referee.addComponent<game::DayManager>();
     days.currentDay = level_.day;
+    // A day at its own place in the build list belongs to the campaign; a player's own day is
+    // added after the list.
+    days.campaignDay = level_.day <= SceneIndices::dayCount && buildIndex_ == SceneIndices::ofDay(level_.day);
     auto& manager = referee.addComponent<game::GameManager>();
     auto& score = referee.addComponent<game::ScoreManager>();
     auto& trace = referee.addComponent<game::LevelProgressEvents>();

@@ -207,5 +207,41 @@ TEST_F(DayOutcome, ADayLostByAViolatorsEscape) {
     EXPECT_GT(std::get<int>(parameter(*event("Level1Lost"), "TimerRemaining")), 0);
 }
 
+// A level file numbered far past the campaign, won after the player reached day 3: the win counts
+// everywhere a day counts, but the campaign's furthest day stays at day 3, so the level select opens
+// no day it would not have and Continue still leads to day 4.
+TEST_F(DayOutcome, APlayersOwnDayCountsEverywhereButNeverMovesTheCampaign) {
+    const LevelFile ownDay = scenes::LevelLoader::parse(R"(day: 38
+title: My town
+type: CatchPeople
+checkpoints: 1
+car-speed: 4
+countdown: 60
+violator-speed: 0.5
+map:
+%%%%%%%
+%C..V.%
+%.%%%.%
+%.....%
+%%%%%%%
+)",
+                                                        "mine.level");
+    listShippedDays();
+    save().save(game::keys::maxDayCompleted, 3);
+    save().save(game::keys::maxDayIndex, SceneIndices::ofDay(3));
+    open(listOwnDay(ownDay));
+    EXPECT_FALSE(day.days->campaignDay);
+    playOut(ownDay, true);
+    ASSERT_TRUE(won());
+
+    EXPECT_EQ(save().load(game::keys::maxDayCompleted), 3);
+    EXPECT_EQ(save().load(game::keys::maxDayIndex), SceneIndices::ofDay(3));
+    EXPECT_EQ(save().load(game::keys::totalWin), 1);
+    EXPECT_EQ(save().load(game::keys::totalNPCKilled), 1);
+    EXPECT_EQ(save().load(game::keys::xp), day.score->XPGenerated);
+    EXPECT_EQ(save().load(game::keys::levelProgress(38)), "T");
+    EXPECT_NE(event("Level38Complete"), nullptr);
+}
+
 } // namespace
 } // namespace patrolscene

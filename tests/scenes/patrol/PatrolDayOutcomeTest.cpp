@@ -207,6 +207,35 @@ TEST_F(DayOutcome, ADayLostByAViolatorsEscape) {
     EXPECT_GT(std::get<int>(parameter(*event("Level1Lost"), "TimerRemaining")), 0);
 }
 
+// The win panel of a Survive day speaks of holding out: its violators are still on the loose.
+TEST_F(DayOutcome, ASurviveDayWonIsCalledHoldingOut) {
+    const LevelFile survive = scenes::LevelLoader::parse(R"(day: 1
+type: Survive
+checkpoints: 1
+countdown: 10
+violator-speed: 0.5
+map:
+%%%%%%%%%
+%C......%
+%.%%%%%.%
+%.%%%%%.%
+%......V%
+%%%%%%%%%
+)",
+                                                         "survive.level");
+    listOnly(survive);
+    openDay(1);
+    playOut(survive, false);
+    ASSERT_TRUE(won());
+    const std::string subtitle = day.completedPanel->transform()
+                                     .find("CompletedPanelCard")
+                                     ->find("Subtitle")
+                                     ->gameObject()
+                                     .getComponent<engine::Text>()
+                                     ->text();
+    EXPECT_EQ(subtitle, "You held out until the clock ran out. Well done!");
+}
+
 // A level file numbered far past the campaign, won after the player reached day 3: the win counts
 // everywhere a day counts, but the campaign's furthest day stays at day 3, so the level select opens
 // no day it would not have and Continue still leads to day 4.

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/menus/sceneManager.hpp"
-#include "game/patrol/DayTimeControl.hpp"
 #include "game/patrol/GameManager.hpp"
 #include "game/patrol/GameOver.hpp"
 #include "game/patrol/LevelBonus.hpp"
@@ -16,6 +15,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/SceneIndices.hpp"
 #include "scenes/common/Widgets.hpp"
+#include "game/patrol/DayTimeControl.hpp"
 #include "scenes/patrol/HudArt.hpp"
 #include "scenes/patrol/PatrolPalette.hpp"
 
@@ -179,10 +179,8 @@ void PatrolPanelsBuilder::buildCompletedPanel(Transform& canvas) {
     auto& choiceRow = choices.addComponent<engine::HorizontalLayoutGroup>();
     choiceRow.setSpacing(20);
     choiceRow.setChildAlignment(Alignment::MiddleCenter);
-    button(engine_, choices, "RetryButton", "Play again", widgets::quietButton(), {400, 124})
-        .onClick.add(engine::Handle(scenes_), &game::sceneManager::ReloadScene);
-    button(engine_, choices, "MenuButton", "Menu", widgets::secondaryButton(), {400, 124})
-        .onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
+    button(engine_, choices, "RetryButton", "Play again", widgets::quietButton(), {400, 124}).onClick.add(engine::Handle(scenes_), &game::sceneManager::ReloadScene);
+    button(engine_, choices, "MenuButton", "Menu", widgets::secondaryButton(), {400, 124}).onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
 
     panel.setActive(false);
     day_.referee->CompletedPanel = &panel;
@@ -214,10 +212,8 @@ void PatrolPanelsBuilder::buildGameOverPanel(Transform& canvas) {
     GameObject& c = card(engine_, panel, {900, 940}, 28);
     line(engine_, c, "Title", "Day lost", 80, palette::policeRed, 110, true);
     auto& reason = line(engine_, c, "Reason", "", 46, palette::ink, 240);
-    button(engine_, c, "RetryButton", "Try again", widgets::primaryButton())
-        .onClick.add(engine::Handle(scenes_), &game::sceneManager::ReloadScene);
-    button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton())
-        .onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
+    button(engine_, c, "RetryButton", "Try again", widgets::primaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::ReloadScene);
+    button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
     panel.addComponent<game::GameOver>().GameOverReason = &reason;
     panel.setActive(false);
     day_.referee->GameOverPanel = &panel;
@@ -229,10 +225,8 @@ void PatrolPanelsBuilder::buildPausePanel(Transform& canvas) {
     GameObject& c = card(engine_, panel, {820, 620}, 30);
     line(engine_, c, "Title", "Paused", 80, palette::ink, 110, true);
     line(engine_, c, "Hint", "The clock waits for you.", 40, palette::inkSoft, 60);
-    button(engine_, c, "ResumeButton", "Resume", widgets::primaryButton())
-        .onClick.add(engine::Handle(*day_.clock), &game::DayTimeControl::Resume);
-    button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton())
-        .onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
+    button(engine_, c, "ResumeButton", "Resume", widgets::primaryButton()).onClick.add(engine::Handle(*day_.clock), &game::DayTimeControl::Resume);
+    button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
     panel.setActive(false);
     day_.clock->pausePanel = &panel;
     day_.pausePanel = &panel;

@@ -188,12 +188,19 @@ void PatrolHudBuilder::buildHealthBar(Transform& bar) {
     GameObject& heart = icon(engine_, health.transform(), "Heart", hudArt::heart(), left, {}, {76, 76});
     widgets::place(heart, left, right, {-16, 0}, {76, 76}); // just left of the bar
 
-    GameObject& fill = engine_.createObject("Fill", &health.transform());
+    // The fill grows inside an inset area rather than carrying the inset itself: a fill with a
+    // negative size would still show a sliver at zero health.
+    GameObject& area = engine_.createObject("FillArea", &health.transform());
+    auto& areaRect = engine::RectTransform::of(area);
+    areaRect.setAnchors({0, 0}, {1, 1});
+    areaRect.setSizeDelta({-12, -12});
+    areaRect.setAnchoredPosition({0, 0});
+    GameObject& fill = engine_.createObject("Fill", &area.transform());
     fill.addComponent<engine::Image>().setColor(colors::health);
     fill.getComponent<engine::Image>()->setRaycastTarget(false);
     auto& fillRect = engine::RectTransform::of(fill);
     fillRect.setAnchors({0, 0}, {1, 1});
-    fillRect.setSizeDelta({-12, -12});
+    fillRect.setSizeDelta({0, 0});
     fillRect.setAnchoredPosition({0, 0});
 
     auto& slider = health.addComponent<engine::Slider>();

@@ -4,8 +4,12 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/patrol/CheckpointGenerator.hpp"
+#include "game/patrol/HealthBar.hpp"
 #include "game/patrol/LevelProgressEvents.hpp"
 #include "game/patrol/PowerUpHandler.hpp"
 #include "game/patrol/Road.hpp"
@@ -251,6 +255,26 @@ TEST_F(DayBuild, TheLongLivedServicesAreMadeOnceAndOutliveTheDays) {
     EXPECT_EQ(notifier->notificationText->text(), "ZIQ Leaderboard +40");
     seconds(3);
     EXPECT_EQ(shown.alpha(), 0);
+}
+
+// The bar's green fill is as wide as the health left: nothing of it shows at zero.
+TEST_F(DayBuild, TheHealthBarIsEmptyAtZeroAndFullAtAHundred) {
+    listShippedDays();
+    openDay(1);
+    engine::GameObject* fill = nullptr;
+    for (engine::Image* image : engine.findObjectsOfType<engine::Image>())
+        if (image->gameObject().name() == "Fill")
+            fill = &image->gameObject();
+    ASSERT_NE(fill, nullptr);
+    auto fillWidth = [&] {
+        engine::UiSystem::of(engine).layout();
+        return engine::RectTransform::of(*fill).screenRect().width;
+    };
+    const float barWidth = engine::RectTransform::of(day.health->gameObject()).screenRect().width;
+    EXPECT_GT(fillWidth(), barWidth * 0.9f);
+    EXPECT_LT(fillWidth(), barWidth);
+    day.health->SetValue(0);
+    EXPECT_FLOAT_EQ(fillWidth(), 0.0f);
 }
 
 TEST_F(DayBuild, AMalformedLevelFileIsRefusedBeforeAnythingIsBuilt) {

@@ -50,7 +50,11 @@ void sceneManager::LoadNextLevel() {
 }
 
 void sceneManager::ContinueScene() {
-    LoadScene(SaveGame(engine().persistentDataPath(), log()).load(keys::maxDayIndex, maxDayIndexDefault) + 1);
+    LoadScene(continueSceneIndex());
+}
+
+int sceneManager::continueSceneIndex() const {
+    return SaveGame(engine().persistentDataPath(), log()).load(keys::maxDayIndex, maxDayIndexDefault) + 1;
 }
 
 void sceneManager::LoadArenaMode() {

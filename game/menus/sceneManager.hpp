@@ -35,6 +35,8 @@ public:
     void LoadNextLevel();
     // The scene after the furthest won day's scene, as the day outcome recorded it.
     void ContinueScene();
+    // The build index ContinueScene loads: "maxDayIndex" (2 when nothing is saved) plus one.
+    int continueSceneIndex() const;
     // The last scene of the build list.
     void LoadArenaMode();
     // The active scene again, at once.

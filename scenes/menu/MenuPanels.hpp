@@ -12,6 +12,7 @@ class Transform;
 
 namespace game {
 class ActivateObjects;
+class ContinueCampaign;
 class MenuAnimationsManager;
 class MenuManager;
 class sceneManager;
@@ -31,6 +32,8 @@ struct MenuWiring {
     // The grid of the main panel's smaller doors (How to play, the lab, the arena, the garage, ...),
     // filled by addFeatureTile; set by buildMainPanel.
     engine::Transform* featureGrid = nullptr;
+    // The Continue button's script, which the level select gives its line to; set by buildMainPanel.
+    game::ContinueCampaign* continueCampaign = nullptr;
 };
 
 // Where the panels sit: centred below the header, which takes the top of the screen.

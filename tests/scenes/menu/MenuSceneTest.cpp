@@ -35,6 +35,23 @@ TEST_F(MenuSceneTest, ContinueCoversTheMenuAndOpensTheSceneAfterTheFurthestWonDa
     }
 }
 
+// After the last day there is no day to continue to (nor, with a save from a build that let a
+// player's own day write it, any scene at all): Continue opens the level select and says why.
+TEST_F(MenuSceneTest, ContinueAfterTheLastDayOpensTheLevelSelectSayingEveryDayIsCleared) {
+    for (int maxDayIndex : {14, 17}) {
+        save().save(game::keys::maxDayCompleted, 12);
+        save().save(game::keys::maxDayIndex, maxDayIndex);
+        openMenu();
+        ASSERT_TRUE(tap("ContinueButton"));
+        seconds(1.1f);
+        EXPECT_EQ(engine.activeSceneIndex(), 1) << maxDayIndex;
+        EXPECT_TRUE(shown("LevelSelectPanel")) << maxDayIndex;
+        EXPECT_EQ(object("LevelSelectHint").getComponent<engine::Text>()->text(),
+                  "Every day is cleared. Well done, officer!");
+        EXPECT_TRUE(object("DayButton12").getComponent<engine::Button>()->interactable());
+    }
+}
+
 // The transition waits a second of game time, and the load itself puts the clock back to normal.
 TEST_F(MenuSceneTest, ASlowedMenuStillLoadsAfterOneGameSecondAndTheDayRunsAtNormalSpeed) {
     openMenu();

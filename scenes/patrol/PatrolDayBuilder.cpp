@@ -9,6 +9,7 @@
 #include "game/patrol/LevelProgressEvents.hpp"
 #include "game/patrol/PauseInputHandler.hpp"
 #include "game/patrol/ScoreManager.hpp"
+#include "game/services/ShowAds.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/common/SceneIndices.hpp"
@@ -73,6 +74,8 @@ void PatrolDayBuilder::buildRules() {
     auto& score = referee.addComponent<game::ScoreManager>();
     auto& trace = referee.addComponent<game::LevelProgressEvents>();
     referee.addComponent<game::CubeTextManager>().TipsToShow = level_.tips;
+    // Every day is an advert occasion, paced by the long-lived advert service.
+    referee.addComponent<game::ShowAds>();
     auto& clock = referee.addComponent<game::DayTimeControl>();
     clock.referee = &manager;
     buildDaySounds(engine_);

@@ -257,6 +257,19 @@ TEST_F(DayBuild, TheLongLivedServicesAreMadeOnceAndOutliveTheDays) {
     EXPECT_EQ(shown.alpha(), 0);
 }
 
+// Each day is an advert occasion, paced as on a phone: every second one is a break, which is
+// logged and shows nothing, since no advertising service stands behind it.
+TEST_F(DayBuild, EveryDayIsAnAdvertOccasionAndEverySecondOneABreak) {
+    listShippedDays();
+    for (int next : {1, 2, 3}) {
+        openDay(next);
+        seconds(0.5f);
+    }
+    EXPECT_EQ(loggedCount("Advert occasion"), 3u);
+    EXPECT_EQ(game::AdsManager::instance->advertBreaks, 2) << "the first and the third";
+    EXPECT_TRUE(logged("Advert break due (InterstitialVideo): no advertising service, nothing is shown"));
+}
+
 // The bar's green fill is as wide as the health left: nothing of it shows at zero.
 TEST_F(DayBuild, TheHealthBarIsEmptyAtZeroAndFullAtAHundred) {
     listShippedDays();

@@ -118,6 +118,7 @@ protected:
         return 0;
     }
     bool logged(std::string_view text) const { return capture->contains(text); }
+    std::size_t loggedCount(std::string_view text) const { return capture->count(text); }
     // The first line of the log that starts with `prefix`.
     std::string loggedLine(std::string_view prefix) const {
         for (const auto& line : capture->lines())

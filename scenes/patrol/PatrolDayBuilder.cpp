@@ -21,6 +21,7 @@
 #include "scenes/patrol/PatrolPanelsBuilder.hpp"
 #include "game/patrol/PatrolShortcuts.hpp"
 #include "scenes/patrol/PatrolWorldBuilder.hpp"
+#include "scenes/patrol/ReportZoneBuilder.hpp"
 
 namespace scenes {
 
@@ -44,6 +45,7 @@ PatrolDay PatrolDayBuilder::build() {
     world.buildWanderer();
     world.buildCamera();
     world.buildWalls();
+    buildReportZone(engine_, level_);
     day_.trace->player = day_.car;
 
     PatrolHudBuilder(engine_, level_, day_).build();

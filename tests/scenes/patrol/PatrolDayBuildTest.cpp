@@ -12,6 +12,7 @@
 #include "game/patrol/HealthBar.hpp"
 #include "game/patrol/LevelProgressEvents.hpp"
 #include "game/patrol/PowerUpHandler.hpp"
+#include "game/patrol/ReportError.hpp"
 #include "game/patrol/Road.hpp"
 #include "game/patrol/RoadSide.hpp"
 #include "game/patrol/TextNotifier.hpp"
@@ -255,6 +256,31 @@ TEST_F(DayBuild, TheLongLivedServicesAreMadeOnceAndOutliveTheDays) {
     EXPECT_EQ(notifier->notificationText->text(), "ZIQ Leaderboard +40");
     seconds(3);
     EXPECT_EQ(shown.alpha(), 0);
+}
+
+// Around every town stands a zone nothing should reach; a car that got there anyway shows the
+// report panel with its code and puts the code in the log.
+TEST_F(DayBuild, SomethingThatLeavesTheTownShowsTheReportPanelAndLogsItsCode) {
+    listShippedDays();
+    for (int number : {1, 12}) {
+        openDay(number);
+        press("StartButton");
+        seconds(3);
+        auto* report = engine.findObjectOfType<game::ReportError>();
+        ASSERT_NE(report, nullptr) << "day " << number;
+        EXPECT_FALSE(report->ReportPanel->activeSelf()) << "a day in play never meets it";
+    }
+    const LevelFile twelve = shippedDay(12);
+    day.car->transform().setPosition(
+        {(twelve.width + 1.5f) * LevelFile::tileSpacing, LevelFile::tileSpacing, 0});
+    frames(2);
+    auto* report = engine.findObjectOfType<game::ReportError>();
+    EXPECT_TRUE(report->ReportPanel->activeSelf());
+    EXPECT_EQ(report->reportCode.rfind("PoliceCarx", 0), 0u) << report->reportCode;
+    EXPECT_NE(report->reportText->text().find(report->reportCode), std::string::npos);
+    EXPECT_TRUE(logged("Report code: PoliceCarx"));
+    press("CloseReportButton");
+    EXPECT_FALSE(report->ReportPanel->activeSelf());
 }
 
 // Each day is an advert occasion, paced as on a phone: every second one is a break, which is

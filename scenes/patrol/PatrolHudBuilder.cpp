@@ -20,6 +20,7 @@
 #include "scenes/common/Widgets.hpp"
 #include "game/patrol/CheckpointPlacerToggle.hpp"
 #include "game/patrol/DayTimeControl.hpp"
+#include "game/patrol/DriveModeSwitch.hpp"
 #include "scenes/patrol/HudArt.hpp"
 #include "scenes/patrol/HudLayout.hpp"
 #include "engine/ui/LiveLabel.hpp"
@@ -279,6 +280,7 @@ void PatrolHudBuilder::buildCheckpoints(Transform& canvas) {
                                                                      fmt::format("Checkpoint icon {}", i + 1),
                                                                      hudArt::barrierIcon(), {40, 40}));
 
+    day_.driver->tapsTakenBy = &banner; // a tap while placing is for a barrier, not the car
     auto& toggle = button.gameObject().addComponent<game::CheckpointPlacerToggle>();
     toggle.placer = &banner;
     toggle.roads = day_.roads;
@@ -306,6 +308,17 @@ void PatrolHudBuilder::buildJoystick(Transform& canvas) {
     stick.setBackground(&engine::RectTransform::of(base));
     stick.setHandle(&engine::RectTransform::of(knob));
     day_.driver->joystick = &stick;
+
+    // The player may drive by tapping the road instead (a setting): the day then starts without
+    // the joystick, and this line stands where it was.
+    engine::Text& tapHint = label(engine_, canvas, "TapToDriveHint", "Tap a road to drive there", 38,
+                                  palette::onBlueSoft, bottom, {0, 60}, {area.x, 60}, Alignment::MiddleCenter,
+                                  false);
+    tapHint.setRaycastTarget(false);
+    auto& mode = pad.addComponent<game::DriveModeSwitch>();
+    mode.driver = day_.driver;
+    mode.joystickArea = &pad;
+    mode.tapHint = &tapHint.gameObject();
 }
 
 } // namespace scenes

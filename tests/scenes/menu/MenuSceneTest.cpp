@@ -165,6 +165,27 @@ TEST_F(MenuSceneTest, TheSoundSwitchMutesForTheRestOfTheSession) {
     EXPECT_FALSE(toggle->isOn()) << "the menu shows the sound as it stands";
 }
 
+// "Drive with": the joystick until the player picks tapping the road, which is saved at once and
+// shown again by the next menu.
+TEST_F(MenuSceneTest, TheDriveModeChoiceIsSavedAndShownAgain) {
+    openMenu();
+    ASSERT_TRUE(tap("SettingsButton"));
+    seconds(1.4f);
+    auto toggle = [&](const char* name) { return object(name).getComponent<engine::Toggle>(); };
+    EXPECT_TRUE(toggle("DriveJoystickToggle")->isOn());
+    EXPECT_FALSE(toggle("DriveTapToggle")->isOn());
+    ASSERT_TRUE(tap("DriveTapToggle"));
+    EXPECT_EQ(save().load(game::keys::driveMode), "tap");
+    EXPECT_FALSE(toggle("DriveJoystickToggle")->isOn());
+
+    openMenu();
+    ASSERT_TRUE(tap("SettingsButton"));
+    seconds(1.4f);
+    EXPECT_TRUE(toggle("DriveTapToggle")->isOn());
+    ASSERT_TRUE(tap("DriveJoystickToggle"));
+    EXPECT_EQ(save().load(game::keys::driveMode), "joystick");
+}
+
 TEST_F(MenuSceneTest, LinkButtonsOpenTheirAddresses) {
     openMenu();
     ASSERT_TRUE(tap("SettingsButton"));

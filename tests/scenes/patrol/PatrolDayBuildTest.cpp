@@ -11,6 +11,7 @@
 #include "game/patrol/CheckpointGenerator.hpp"
 #include "game/patrol/HealthBar.hpp"
 #include "game/patrol/LevelProgressEvents.hpp"
+#include "game/patrol/PlayerMovementManager.hpp"
 #include "game/patrol/PowerUpHandler.hpp"
 #include "game/patrol/ReportError.hpp"
 #include "game/patrol/Road.hpp"
@@ -256,6 +257,23 @@ TEST_F(DayBuild, TheLongLivedServicesAreMadeOnceAndOutliveTheDays) {
     EXPECT_EQ(notifier->notificationText->text(), "ZIQ Leaderboard +40");
     seconds(3);
     EXPECT_EQ(shown.alpha(), 0);
+}
+
+// The settings' drive mode reaches every day: with "tap" the day has no joystick and says how to
+// drive instead.
+TEST_F(DayBuild, TheDriveModeChosenInTheSettingsDrivesTheDay) {
+    listShippedDays();
+    openDay(1);
+    EXPECT_TRUE(day.driver->joystick) << "the joystick by default";
+    EXPECT_NE(engine.find("Joystick"), nullptr);
+    EXPECT_EQ(engine.find("TapToDriveHint"), nullptr);
+
+    save().save(game::keys::driveMode, std::string("tap"));
+    openDay(1);
+    EXPECT_FALSE(day.driver->joystick);
+    EXPECT_EQ(engine.find("Joystick"), nullptr);
+    EXPECT_NE(engine.find("TapToDriveHint"), nullptr);
+    EXPECT_EQ(day.driver->tapsTakenBy.get(), &day.placer->gameObject()) << "taps while placing are barriers";
 }
 
 // Around every town stands a zone nothing should reach; a car that got there anyway shows the

@@ -140,6 +140,7 @@ void ScoreManager::CalculateFinalScore() {
 
     awardSanitizer(levelBefore, level);
     payLevelCoins(levelBefore, level);
+    recordBestScore();
     sendDayComplete();
     submitScores(level);
     ShowScoring();
@@ -160,6 +161,17 @@ void ScoreManager::payLevelCoins(int fromLevel, int toLevel) {
     SaveGame save(engine().persistentDataPath(), engine().log());
     for (int level = fromLevel + 1; level <= toLevel; ++level)
         LevelBonus::payCoins(save, level);
+}
+
+// The menu's best scores are the campaign's: a player's own day may carry any number, even that
+// of a shipped day, and must not stand in for it.
+void ScoreManager::recordBestScore() {
+    if (DayManager::instance && !DayManager::instance->campaignDay)
+        return;
+    SaveGame save(engine().persistentDataPath(), engine().log());
+    const auto best = keys::dayBestScore(dayNumber());
+    if (XPGenerated > save.load(best, 0))
+        save.save(best, XPGenerated);
 }
 
 int ScoreManager::dayNumber() const {

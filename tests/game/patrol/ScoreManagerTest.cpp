@@ -2,6 +2,7 @@
 #include "game/patrol/TextNotifier.hpp"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -142,6 +143,21 @@ TEST_F(ScoreManagerTest, FiveCatchesAtTripleChainFullHealthAnd42SecondsLeft) {
     EXPECT_EQ(stored(game::keys::coins), 1050 + 1100) << "levels 1 and 2 paid with the final score";
     EXPECT_EQ(rewardItems(), (std::vector<Item>{{"1150", true}, {"", true}, {"Sanitizer", false}}))
         << "the preview of level 3's rewards";
+}
+
+// The day's best score is kept for the menu's best-scores panel; a lower score leaves it.
+TEST_F(ScoreManagerTest, AWinBeatingTheDaysBestScoreIsKept) {
+    engine.sceneList().add("between days", [](engine::Engine&) {});
+    for (const auto& [earlier, gained, kept] : {std::tuple{0, 800, 800}, {1200, 800, 1200}, {500, 800, 800}}) {
+        save().clear();
+        if (earlier)
+            save().save(game::keys::dayBestScore(4), earlier);
+        startDay({.violators = 1});
+        winWorth(gained);
+        EXPECT_EQ(stored(game::keys::dayBestScore(4)), kept) << earlier << " then " << gained;
+        engine.loadScene(0);
+        frames(1);
+    }
 }
 
 TEST_F(ScoreManagerTest, CountUpShowsAHundredthOfEachAmountEvery002Seconds) {

@@ -135,6 +135,7 @@ TEST_F(DayOutcome, ADayWonIsRecordedScoredAndReported) {
     EXPECT_GT(xp, 0);
     EXPECT_EQ(save().load(game::keys::currentLevel), game::ScoreManager::CalculateLevelFromXP(xp));
     EXPECT_EQ(std::to_string(xp), fileText("XP"));
+    EXPECT_EQ(save().load(game::keys::dayBestScore(1)), xp);
 
     const engine::AnalyticsEvent* complete = event("Level1Complete");
     ASSERT_NE(complete, nullptr);
@@ -270,6 +271,7 @@ map:
     EXPECT_EQ(save().load(game::keys::xp), day.score->XPGenerated);
     EXPECT_EQ(save().load(game::keys::levelProgress(38)), "T");
     EXPECT_NE(event("Level38Complete"), nullptr);
+    EXPECT_FALSE(save().exists(game::keys::dayBestScore(38))) << "the best scores are the campaign's";
 }
 
 } // namespace

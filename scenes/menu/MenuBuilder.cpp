@@ -74,6 +74,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     animations.SettingsPanel = &menu::buildSettingsPanel(wiring);
     engine::GameObject& levelSelect = menu::buildLevelSelectPanel(wiring);
     animations.imageAnimator = &menu::buildSlidingPicture(wiring);
+    menu::buildPlayGamesPanels(wiring, animations.mainPanel->gameObject());
 
     levelSelectSwitch.ToActivateObjects = {&levelSelect};
     levelSelectSwitch.ToDisableObjects = {&animations.mainPanel->gameObject()};

@@ -49,6 +49,9 @@ engine::Button& addFeatureTile(const MenuWiring& wiring, const std::string& name
 engine::Animator& buildSettingsPanel(const MenuWiring& wiring);
 // The twelve day buttons with their locks, and the way back. Built inactive.
 engine::GameObject& buildLevelSelectPanel(const MenuWiring& wiring);
+// The Play Games doors of the feature grid, "Best scores" and "Achievements", and the local
+// panels they open in place of `mainPanel`. Built inactive.
+void buildPlayGamesPanels(const MenuWiring& wiring, engine::GameObject& mainPanel);
 // The police car that drives along the road between the main panel and the settings. Built inactive.
 engine::Animator& buildSlidingPicture(const MenuWiring& wiring);
 

@@ -186,6 +186,36 @@ TEST_F(MenuSceneTest, TheDriveModeChoiceIsSavedAndShownAgain) {
     EXPECT_EQ(save().load(game::keys::driveMode), "joystick");
 }
 
+// The two Play Games doors open local panels: the best score of each day won, and which
+// achievements are unlocked and which are still to get; Back leads to the main panel again.
+TEST_F(MenuSceneTest, BestScoresAndAchievementsOpenLocalPanelsFromTheSavedState) {
+    save().save(game::keys::dayBestScore(2), 2410);
+    save().save(game::keys::achievementUnlocked("level5Complete"), true);
+    openMenu();
+    auto text = [&](const std::string& row, const char* part) {
+        return object(row).transform().find(part)->gameObject().getComponent<engine::Text>()->text();
+    };
+
+    ASSERT_TRUE(tap("BestScoresButton"));
+    EXPECT_TRUE(shown("BestScoresPanel"));
+    EXPECT_FALSE(shown("MainPanel"));
+    EXPECT_EQ(text("BestScoreDay2", "Value"), "2410 XP");
+    EXPECT_EQ(text("BestScoreDay1", "Value"), "not won yet");
+    EXPECT_EQ(text("BestScoreDay12", "Caption"), "Day 12");
+    ASSERT_TRUE(tap("CloseBestScoresButton"));
+    EXPECT_FALSE(shown("BestScoresPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
+
+    seconds(0.5f);
+    ASSERT_TRUE(tap("AchievementsButton"));
+    EXPECT_TRUE(shown("AchievementsPanel"));
+    EXPECT_EQ(object("AchievementsPanelHint").getComponent<engine::Text>()->text(), "1 of 5 unlocked");
+    EXPECT_EQ(text("achievementLevel5Complete", "Value"), "Unlocked");
+    EXPECT_EQ(text("achievementTutorialComplete", "Value"), "Still to get");
+    ASSERT_TRUE(tap("CloseAchievementsButton"));
+    EXPECT_TRUE(shown("MainPanel"));
+}
+
 TEST_F(MenuSceneTest, LinkButtonsOpenTheirAddresses) {
     openMenu();
     ASSERT_TRUE(tap("SettingsButton"));

@@ -34,7 +34,8 @@ void quit(Engine& engine) {
 
 } // namespace
 
-SdlEvents::SdlEvents(std::shared_ptr<SdlWindow> window) : window_(std::move(window)) {
+SdlEvents::SdlEvents(std::shared_ptr<SdlWindow> window, bool playerSized)
+    : window_(std::move(window)), playerSized_(playerSized) {
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
@@ -54,6 +55,24 @@ void SdlEvents::pump(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(engine, event);
+    followOrientation(engine);
+}
+
+void SdlEvents::followOrientation(Engine& engine) {
+    const auto wanted = engine.screen().requestedOrientation;
+    if (!wanted || playerSized_)
+        return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->window(), &w, &h);
+    const bool portrait = h >= w;
+    if (portrait == (*wanted == Screen::Orientation::Portrait))
+        return;
+    SDL_SetWindowSize(window_->window(), h, w);
+    // The system may round the size to its limits (a smallest window): what it reports is ours.
+    ownSizes_ = {{h, w}};
+    SDL_GetWindowSize(window_->window(), &w, &h);
+    ownSizes_.emplace_back(w, h);
+    window_->updateScreen(engine.screen());
 }
 
 void SdlEvents::handle(Engine& engine, const SDL_Event& event) {
@@ -127,6 +146,13 @@ void SdlEvents::handleWindow(Engine& engine, const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
         quit(engine);
+        break;
+    case SDL_WINDOWEVENT_RESIZED:
+        // Some systems report the size the game asked for as a resize too: only another size is
+        // the player's (or their window manager's).
+        if (std::erase(ownSizes_, std::pair{event.window.data1, event.window.data2}) == 0)
+            playerSized_ = true;
+        window_->updateScreen(engine.screen());
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:

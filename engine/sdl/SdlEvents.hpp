@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 union SDL_Event;
@@ -31,9 +33,12 @@ class SdlWindow;
 // - Closing the window quits the engine; focus gained or lost goes to engine.postFocus; the
 //   window minimised or hidden (or the app sent to the background) and back go to
 //   engine.postPause, once per change.
+// - The orientation a scene asks for (Screen::requestedOrientation) turns the window, its width
+//   and height swapped, until the player sizes the window: from then on, or when `playerSized`
+//   says the size was the player's from the start, the window stays as the player has it.
 class SdlEvents {
 public:
-    explicit SdlEvents(std::shared_ptr<SdlWindow> window);
+    explicit SdlEvents(std::shared_ptr<SdlWindow> window, bool playerSized = false);
     ~SdlEvents();
     SdlEvents(const SdlEvents&) = delete;
     SdlEvents& operator=(const SdlEvents&) = delete;
@@ -48,6 +53,7 @@ private:
     void handleController(Engine& engine, const SDL_Event& event);
     void setPaused(Engine& engine, bool paused);
     void syncTextInput(Engine& engine);
+    void followOrientation(Engine& engine);
     // The pointer id of a finger; new fingers take the lowest free id.
     PointerId fingerPointer(std::int64_t finger);
 
@@ -59,6 +65,8 @@ private:
     Vector2 mousePosition_;
     bool paused_ = false;
     bool screenKnown_ = false;
+    bool playerSized_ = false;
+    std::vector<std::pair<int, int>> ownSizes_; // the window size last asked for, until reported
 };
 
 } // namespace engine

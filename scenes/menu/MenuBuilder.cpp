@@ -7,6 +7,7 @@
 #include "game/menus/ActivateObjects.hpp"
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/menus/ScreenOrientation.hpp"
 #include "game/menus/sceneManager.hpp"
 #include "scenes/common/Art.hpp"
 #include "scenes/menu/MenuBackdrop.hpp"
@@ -64,6 +65,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     outside.contactEmail = links.contactEmail;
     outside.ZIQEmail = links.eventEmail;
     auto& levelSelectSwitch = managers.addComponent<game::ActivateObjects>();
+    managers.addComponent<game::ScreenOrientation>().SetOrientationToVertical = true;
 
     engine::GameObject& canvas = widgets::makeCanvas(engine, "Menu");
     buildBackdrop(engine, canvas.transform());

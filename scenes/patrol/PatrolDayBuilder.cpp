@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/menus/ScreenOrientation.hpp"
 #include "game/menus/sceneManager.hpp"
 #include "game/patrol/CubeTextManager.hpp"
 #include "game/patrol/DayManager.hpp"
@@ -50,7 +51,9 @@ PatrolDay PatrolDayBuilder::build() {
     day_.trace->player = day_.car;
 
     PatrolHudBuilder(engine_, level_, day_).build();
-    auto& scenes = engine_.createObject("SceneFlow").addComponent<game::sceneManager>();
+    engine::GameObject& flow = engine_.createObject("SceneFlow");
+    flow.addComponent<game::ScreenOrientation>().SetOrientationToVertical = true; // laid out upright
+    auto& scenes = flow.addComponent<game::sceneManager>();
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine_);
     PatrolPanelsBuilder(engine_, level_, day_, scenes, offersNextDay()).build();
     buildInput();

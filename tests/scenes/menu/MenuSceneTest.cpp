@@ -88,6 +88,12 @@ TEST_F(MenuSceneTest, MainPanelButtonsOpenTheirScenes) {
     }
 }
 
+TEST_F(MenuSceneTest, TheMenuAsksForAnUprightScreen) {
+    engine.screen().requestedOrientation = engine::Screen::Orientation::Landscape;
+    openMenu();
+    EXPECT_EQ(engine.screen().requestedOrientation, engine::Screen::Orientation::Portrait);
+}
+
 TEST_F(MenuSceneTest, QuitButtonQuits) {
     openMenu();
     ASSERT_TRUE(tap("QuitButton"));

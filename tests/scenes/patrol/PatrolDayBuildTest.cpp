@@ -259,6 +259,13 @@ TEST_F(DayBuild, TheLongLivedServicesAreMadeOnceAndOutliveTheDays) {
     EXPECT_EQ(shown.alpha(), 0);
 }
 
+TEST_F(DayBuild, TheDayAsksForAnUprightScreen) {
+    listShippedDays();
+    engine.screen().requestedOrientation = engine::Screen::Orientation::Landscape;
+    openDay(1);
+    EXPECT_EQ(engine.screen().requestedOrientation, engine::Screen::Orientation::Portrait);
+}
+
 // The settings' drive mode reaches every day: with "tap" the day has no joystick and says how to
 // drive instead.
 TEST_F(DayBuild, TheDriveModeChosenInTheSettingsDrivesTheDay) {

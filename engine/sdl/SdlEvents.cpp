@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -25,6 +26,38 @@ std::string keyName(SDL_Keycode key) {
 float stickValue(Sint16 raw, bool flip) {
     const float value = std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
     return flip ? -value : value;
+}
+
+// SDL names a pad's face buttons by the Xbox layout, which is where ours sit.
+std::optional<GamepadButton> padButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return GamepadButton::DpadRight;
+    default:
+        return std::nullopt; // the guide button, stick presses, paddles
+    }
 }
 
 void quit(Engine& engine) {
@@ -137,6 +170,12 @@ void SdlEvents::handle(Engine& engine, const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION:
         handleController(engine, event);
         break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const auto button = padButton(event.cbutton.button))
+            Input::of(engine).queue().push(
+                InputEvent::gamepadButtonEvent(*button, event.type == SDL_CONTROLLERBUTTONDOWN));
+        break;
     default:
         break;
     }
@@ -222,10 +261,13 @@ void SdlEvents::handleController(Engine& engine, const SDL_Event& event) {
             SDL_GameControllerClose(it->second);
             pads_.erase(it);
         }
-        // An unplugged pad sends no "back to centre": centre its sticks here.
+        // An unplugged pad sends no "back to centre" nor "let go": centre its sticks and release
+        // its buttons here (a release of a button not held means nothing).
         for (GamepadAxis axis :
              {GamepadAxis::LeftX, GamepadAxis::LeftY, GamepadAxis::RightX, GamepadAxis::RightY})
             queue.gamepadAxis(axis, 0);
+        for (int button = 0; button < gamepadButtonCount; ++button)
+            queue.gamepadButtonUp(static_cast<GamepadButton>(button));
     } else {
         switch (event.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:

@@ -29,7 +29,8 @@ class SdlWindow;
 //   a phone's back button is "Escape". Auto-repeats are left out.
 // - Typed text goes in as text. SDL's text input is on only while an input field has the focus,
 //   so a phone shows its keyboard then and only then.
-// - A gamepad's sticks are axes, y up; pads are opened when plugged in.
+// - A gamepad's sticks are axes, y up, and its buttons are buttons by place (A is South); pads
+//   are opened when plugged in.
 // - Closing the window quits the engine; focus gained or lost goes to engine.postFocus; the
 //   window minimised or hidden (or the app sent to the background) and back go to
 //   engine.postPause, once per change.

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/menus/ActivateObjects.hpp"
+#include "game/menus/BackKeyButton.hpp"
 #include "game/menus/ContinueCampaign.hpp"
 #include "game/menus/LevelSelectButton.hpp"
 #include "game/menus/LockdownLocksManager.hpp"
@@ -95,6 +96,7 @@ engine::GameObject& buildLevelSelectPanel(const MenuWiring& w) {
     engine::Button& back =
         widgets::makeButton(w.engine, content, "BackButton", "Back", widgets::quietButton(), backButton);
     back.onClick.add(engine::Handle(w.levelSelectSwitch), &game::ActivateObjects::deactivateObjects);
+    back.gameObject().addComponent<game::BackKeyButton>();
 
     panel.setActive(false);
     return panel;

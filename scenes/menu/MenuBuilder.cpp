@@ -16,6 +16,7 @@
 #include "scenes/menu/MenuPanels.hpp"
 #include "scenes/common/Widgets.hpp"
 #include "scenes/common/PanelAnimations.hpp"
+#include "scenes/common/FocusRing.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 
 namespace scenes {
@@ -82,6 +83,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     levelSelectSwitch.ToDisableObjects = {&animations.mainPanel->gameObject()};
 
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine);
+    buildFocusRing(engine);
     buildBackgroundMusic(engine);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/SaveKeys.hpp"
+#include "game/menus/BackKeyButton.hpp"
 #include "game/services/AchievementsBoard.hpp"
 #include "game/services/AchievementsManager.hpp"
 #include "game/services/BestDayScores.hpp"
@@ -56,6 +57,7 @@ void addBack(const MenuWiring& w, GameObject& panel, game::PlayGamesUI& ui, cons
     engine::Button& back =
         widgets::makeButton(w.engine, panel.transform(), name, "Back", widgets::quietButton(), backButton);
     back.onClick.add(engine::Handle(ui), &game::PlayGamesUI::ClosePanels);
+    back.gameObject().addComponent<game::BackKeyButton>();
 }
 
 GameObject& buildBestScores(const MenuWiring& w, game::PlayGamesUI& ui) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
+#include "game/menus/BackKeyButton.hpp"
 #include "game/menus/DriveModeChoice.hpp"
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -125,6 +126,7 @@ engine::Animator& buildSettingsPanel(const MenuWiring& w) {
     engine::Button& close = widgets::makeButton(w.engine, content, "CloseSettingsButton", "Done",
                                                 widgets::primaryButton(), closeButton);
     close.onClick.add(engine::Handle(w.animations), &game::MenuAnimationsManager::CloseSettingsCall);
+    close.gameObject().addComponent<game::BackKeyButton>();
 
     engine::Animator& animator = animateInMenuFlow(panel, panelController(), w.animations, "Settings");
     panel.setActive(false);

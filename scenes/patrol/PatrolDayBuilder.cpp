@@ -14,6 +14,7 @@
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/FocusRing.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 #include "scenes/patrol/DaySounds.hpp"
 #include "game/patrol/DayTimeControl.hpp"
@@ -56,6 +57,7 @@ PatrolDay PatrolDayBuilder::build() {
     auto& scenes = flow.addComponent<game::sceneManager>();
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine_);
     PatrolPanelsBuilder(engine_, level_, day_, scenes, offersNextDay()).build();
+    buildFocusRing(engine_);
     buildInput();
 
     // "Calculate Directions" needs the tiles' colliders, which count once their creation calls

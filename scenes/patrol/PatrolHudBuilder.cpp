@@ -127,6 +127,7 @@ void PatrolHudBuilder::buildPauseButton(Transform& bar) {
     widgets::place(button.gameObject(), topLeft, topLeft, {margin, -margin}, size);
     icon(engine_, button.transform(), "Icon", hudArt::pauseIcon(), centre, {0, 0}, {80, 80});
     button.onClick.add(engine::Handle(*day_.clock), &game::DayTimeControl::Pause);
+    button.setNavigable(false); // it has keys of its own, and arrows drive the car
     day_.pauseButton = &button;
 }
 
@@ -248,6 +249,7 @@ void PatrolHudBuilder::buildSanitizer(Transform& canvas) {
         return fmt::format("x{}", bottles ? bottles->sanitizerAmount : 0);
     };
     day_.sanitizer = &handler;
+    button.setNavigable(false);
     day_.sanitizerButton = &button;
 }
 
@@ -294,6 +296,7 @@ void PatrolHudBuilder::buildCheckpoints(Transform& canvas) {
 
     day_.placer = &placer;
     day_.placerToggle = &toggle;
+    button.setNavigable(false);
     day_.checkpointButton = &button;
 }
 

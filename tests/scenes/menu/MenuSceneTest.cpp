@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -92,6 +93,42 @@ TEST_F(MenuSceneTest, TheMenuAsksForAnUprightScreen) {
     engine.screen().requestedOrientation = engine::Screen::Orientation::Landscape;
     openMenu();
     EXPECT_EQ(engine.screen().requestedOrientation, engine::Screen::Orientation::Portrait);
+}
+
+// Every panel of the menu answers the keyboard: the arrows pick a button, Enter presses it, and
+// Escape (a gamepad's B) is the panel's way back.
+TEST_F(MenuSceneTest, TheKeyboardPicksAndPressesButtonsAndEscapeGoesBack) {
+    openMenu();
+    auto key = [&](const char* name) {
+        engine::Input::of(engine).queue().keyPress(name);
+        frames(1);
+    };
+    auto selected = [&] {
+        engine::Selectable* s = engine::UiSystem::of(engine).selected();
+        return s ? s->gameObject().name() : std::string();
+    };
+    key("Down");
+    EXPECT_EQ(selected(), "PlayButton");
+    key("Down");
+    key("Down");
+    EXPECT_EQ(selected(), "LevelsButton");
+    key("Return");
+    EXPECT_TRUE(shown("LevelSelectPanel"));
+    EXPECT_EQ(selected(), "DayButton1") << "the first open day of the panel that came";
+    key("Escape");
+    EXPECT_FALSE(shown("LevelSelectPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
+
+    seconds(0.8f);
+    engine::UiSystem::of(engine).select(object("SettingsButton").getComponent<engine::Button>());
+    key("Return");
+    seconds(1.4f);
+    EXPECT_TRUE(shown("SettingsPanel"));
+    EXPECT_EQ(selected(), "SoundToggle");
+    engine::Input::of(engine).queue().gamepadButtonPress(engine::GamepadButton::East);
+    seconds(1.4f);
+    EXPECT_FALSE(shown("SettingsPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
 }
 
 TEST_F(MenuSceneTest, QuitButtonQuits) {

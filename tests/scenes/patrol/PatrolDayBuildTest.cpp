@@ -192,6 +192,49 @@ TEST_F(DayBuild, TheKeysStartTheDayOpenThePlacerAndUseSanitizer) {
     EXPECT_FALSE(day.placerToggle->isOpen());
 }
 
+// A gamepad plays the day's controls: South (A) starts, West (X) opens the placer, North (Y) uses
+// sanitizer, Start pauses and resumes; East (B), the back key, pauses too. On a panel the d-pad and
+// South pick and press its buttons, and Enter does as South.
+TEST_F(DayBuild, AGamepadStartsPlacesBarriersUsesSanitizerAndPauses) {
+    save().save(game::keys::availableSanitizer, 1);
+    listShippedDays();
+    openDay(1);
+    frames(2);
+    auto pad = [&](engine::GamepadButton button) {
+        engine::Input::of(engine).queue().gamepadButtonPress(button);
+        frames(1);
+    };
+    pad(engine::GamepadButton::South);
+    EXPECT_FALSE(day.startPanel->activeSelf());
+    EXPECT_EQ(engine.time().timeScale, 1);
+    pad(engine::GamepadButton::North);
+    EXPECT_EQ(save().load(game::keys::availableSanitizer), 0);
+    pad(engine::GamepadButton::West);
+    EXPECT_TRUE(day.placerToggle->isOpen());
+    pad(engine::GamepadButton::West);
+    EXPECT_FALSE(day.placerToggle->isOpen());
+
+    pad(engine::GamepadButton::Start);
+    EXPECT_TRUE(day.pausePanel->activeSelf());
+    pad(engine::GamepadButton::Start);
+    EXPECT_FALSE(day.pausePanel->activeSelf());
+    pad(engine::GamepadButton::East);
+    EXPECT_TRUE(day.pausePanel->activeSelf());
+    EXPECT_EQ(engine::UiSystem::of(engine).selected(), nullptr) << "the HUD's own buttons are not in the round";
+
+    // On the pause panel: South selects Resume first, then presses it.
+    pad(engine::GamepadButton::South);
+    ASSERT_NE(engine::UiSystem::of(engine).selected(), nullptr);
+    EXPECT_EQ(engine::UiSystem::of(engine).selected()->gameObject().name(), "ResumeButton");
+    pad(engine::GamepadButton::DpadDown);
+    EXPECT_EQ(engine::UiSystem::of(engine).selected()->gameObject().name(), "MenuButton");
+    pad(engine::GamepadButton::DpadUp);
+    engine::Input::of(engine).queue().keyPress("Return");
+    frames(1);
+    EXPECT_FALSE(day.pausePanel->activeSelf());
+    EXPECT_EQ(engine.time().timeScale, 1);
+}
+
 TEST_F(DayBuild, ATapOnAStraightRoadPutsUpABarrierAndCountsIt) {
     listShippedDays();
     openDay(2); // the first day with a barrier

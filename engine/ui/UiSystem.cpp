@@ -257,46 +257,49 @@ void UiSystem::routeKey(const InputEvent& event) {
 
 // --- Keyboard and gamepad navigation -------------------------------------------------------
 
-void UiSystem::routeNavigation(const InputEvent& event) {
-    enum class Act { None, Next, Previous, Up, Down, Left, Right, Submit };
-    Act act = Act::None;
-    if (event.isKey()) {
-        const Input* input = engine_.system<Input>();
-        const bool shift = input && (input->keyHeld(keys::leftShift) || input->keyHeld(keys::rightShift));
-        const std::string_view key = event.text;
-        if (sameKey(key, keys::tab))
-            act = shift ? Act::Previous : Act::Next;
-        else if (sameKey(key, keys::up))
-            act = Act::Up;
-        else if (sameKey(key, keys::down))
-            act = Act::Down;
-        else if (sameKey(key, keys::left))
-            act = Act::Left;
-        else if (sameKey(key, keys::right))
-            act = Act::Right;
-        else if (sameKey(key, keys::enter) || sameKey(key, keys::keypadEnter))
-            act = Act::Submit;
-    } else {
-        switch (event.button) {
-        case GamepadButton::South:
-            act = Act::Submit;
-            break;
-        case GamepadButton::DpadUp:
-            act = Act::Up;
-            break;
-        case GamepadButton::DpadDown:
-            act = Act::Down;
-            break;
-        case GamepadButton::DpadLeft:
-            act = Act::Left;
-            break;
-        case GamepadButton::DpadRight:
-            act = Act::Right;
-            break;
-        default:
-            break;
-        }
+namespace {
+
+enum class Act { None, Next, Previous, Up, Down, Left, Right, Submit };
+
+Act keyAct(std::string_view key, bool shift) {
+    const std::pair<const char*, Act> keysToActs[] = {
+        {keys::tab, shift ? Act::Previous : Act::Next},
+        {keys::up, Act::Up},
+        {keys::down, Act::Down},
+        {keys::left, Act::Left},
+        {keys::right, Act::Right},
+        {keys::enter, Act::Submit},
+        {keys::keypadEnter, Act::Submit},
+    };
+    for (const auto& [name, act] : keysToActs)
+        if (sameKey(key, name))
+            return act;
+    return Act::None;
+}
+
+Act padAct(GamepadButton button) {
+    switch (button) {
+    case GamepadButton::South:
+        return Act::Submit;
+    case GamepadButton::DpadUp:
+        return Act::Up;
+    case GamepadButton::DpadDown:
+        return Act::Down;
+    case GamepadButton::DpadLeft:
+        return Act::Left;
+    case GamepadButton::DpadRight:
+        return Act::Right;
+    default:
+        return Act::None;
     }
+}
+
+} // namespace
+
+void UiSystem::routeNavigation(const InputEvent& event) {
+    const Input* input = engine_.system<Input>();
+    const bool shift = input && (input->keyHeld(keys::leftShift) || input->keyHeld(keys::rightShift));
+    const Act act = event.isKey() ? keyAct(event.text, shift) : padAct(event.button);
     if (act == Act::None)
         return;
 

@@ -210,20 +210,8 @@ TEST_F(DayOutcome, ADayLostByAViolatorsEscape) {
 
 // The win panel of a Survive day speaks of holding out: its violators are still on the loose.
 TEST_F(DayOutcome, ASurviveDayWonIsCalledHoldingOut) {
-    const LevelFile survive = scenes::LevelLoader::parse(R"(day: 1
-type: Survive
-checkpoints: 1
-countdown: 10
-violator-speed: 0.5
-map:
-%%%%%%%%%
-%C......%
-%.%%%%%.%
-%.%%%%%.%
-%......V%
-%%%%%%%%%
-)",
-                                                         "survive.level");
+    LevelFile survive = ringDay; // no violator can reach a dead end, nor the car its violator
+    survive.type = game::Timer::GameType::Survive;
     listOnly(survive);
     openDay(1);
     playOut(survive, false);

@@ -120,6 +120,35 @@ TEST_F(SdlEventsTest, TheLeftStickIsTheAxesWithUpPositive) {
     EXPECT_FLOAT_EQ(input().vertical(), 1);
 }
 
+// SDL names face buttons by the Xbox layout: A is South, B East (the back key), X West, Y North.
+TEST_F(SdlEventsTest, PadButtonsArriveByTheirPlaceAndUnpluggingLetsThemGo) {
+    auto button = [](Uint32 type, Uint8 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = which;
+        return e;
+    };
+    deliver({button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)});
+    EXPECT_TRUE(input().gamepadButtonDown(GamepadButton::South));
+    EXPECT_TRUE(input().backDown());
+    EXPECT_FLOAT_EQ(input().horizontal(), -1);
+    deliver({button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y)});
+    EXPECT_TRUE(input().gamepadButtonUp(GamepadButton::South));
+    EXPECT_TRUE(input().gamepadButtonDown(GamepadButton::North));
+
+    SDL_Event unplugged{};
+    unplugged.type = SDL_CONTROLLERDEVICEREMOVED;
+    unplugged.cdevice.which = 99;
+    deliver({unplugged});
+    EXPECT_FALSE(input().gamepadButtonHeld(GamepadButton::North));
+    EXPECT_FALSE(input().gamepadButtonHeld(GamepadButton::DpadLeft));
+    EXPECT_FLOAT_EQ(input().horizontal(), 0);
+}
+
 TEST_F(SdlEventsTest, FocusAndMinimisingReachScriptsOncePerChange) {
     engine.createObject("listener").addComponent<Recorder>(journal, "s");
     frames(1);

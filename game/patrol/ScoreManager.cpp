@@ -240,8 +240,8 @@ void ScoreManager::ShowScoring() {
 
 // About two seconds of count-up: 100 steps, each showing the next hundredth of every amount. The
 // shares are worked out from the totals at each step rather than added up, so the last step lands
-// exactly on them: a win that ends right on a level boundary reaches that level (and pays its
-// coins), and the bar ends on the XP that was saved.
+// exactly on them: a win that ends right on a level boundary reaches that level (and shows its
+// rewards), and the bar ends on the XP that was saved.
 engine::Routine ScoreManager::scoringDisplay() {
     co_await engine::NextFrame{};
 

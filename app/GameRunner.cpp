@@ -82,7 +82,7 @@ bool present(engine::Engine& engine, const Options& options, bool screenshots, P
     presentation.renderer = &engine.addSystem<engine::SdlRenderer>(
         engine, presentation.window, engine::SdlRendererSettings{engine.assetPath(), {}});
     if (!options.headless) {
-        presentation.events = std::make_unique<engine::SdlEvents>(presentation.window);
+        presentation.events = std::make_unique<engine::SdlEvents>(presentation.window, options.sizeChosen);
         engine.addSystem<engine::AudioSystem>(engine, std::make_unique<engine::SdlMixerBackend>());
         engine::PlatformServices::of(engine).vibration().setMotor(std::make_shared<engine::GamepadRumble>());
     }

@@ -41,10 +41,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     cli.add_option("--log", logFile, "Also write the log to this file");
     cli.add_option("--assets", assets,
                    "Folder of the game's content (levels, fonts); default: found beside the executable");
-    cli.add_option("--width", options.width, "Window width in pixels (default 540)")
-        ->check(CLI::Range(64, 8192));
-    cli.add_option("--height", options.height, "Window height in pixels (default 960)")
-        ->check(CLI::Range(64, 8192));
+    auto* widthOption = cli.add_option("--width", options.width, "Window width in pixels (default 540)")
+                            ->check(CLI::Range(64, 8192));
+    auto* heightOption = cli.add_option("--height", options.height, "Window height in pixels (default 960)")
+                             ->check(CLI::Range(64, 8192));
 
     try {
         cli.parse(argc, argv);
@@ -56,6 +56,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     options.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
     if (framesOption->count() > 0)
         options.frames = frames;
+    options.sizeChosen = widthOption->count() > 0 || heightOption->count() > 0;
     options.logFile = logFile;
     options.level = level;
     options.script = script;

@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path assetsDir; // --assets; empty: found beside the executable (see AssetLocator)
     std::string argv0;               // how the executable was started, when /proc cannot say
     int width = 540, height = 960; // window size in pixels
+    bool sizeChosen = false;       // --width or --height given: scenes' orientation wishes leave it
 
     std::filesystem::path saveDir() const { return dataDir / "save"; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,9 @@ struct Screen {
     std::vector<Mode> modes; // what the display reports
     Mode currentMode;
     int targetFrameRate = 60; // frames per second the loop aims for; -1: as fast as possible
+    // The orientation the running scene asked for; none: no wish. A phone turns the display to it;
+    // a desktop window is turned to it while the player has not sized the window themselves.
+    std::optional<Orientation> requestedOrientation;
 
     Orientation orientation() const {
         return height >= width ? Orientation::Portrait : Orientation::Landscape;

@@ -42,6 +42,8 @@ void Input::prepareFrame() {
     primaryDown_ = primaryUp_ = false;
     down_.clear();
     up_.clear();
+    buttonDown_.fill(false);
+    buttonUp_.fill(false);
     typed_.clear();
     frameEvents_.clear();
 
@@ -59,6 +61,10 @@ void Input::prepareFrame() {
             break;
         case InputEvent::Type::Text:
             typed_ += event.text;
+            break;
+        case InputEvent::Type::GamepadButtonDown:
+        case InputEvent::Type::GamepadButtonUp:
+            keep = applyGamepadButton(event);
             break;
         case InputEvent::Type::GamepadAxis:
             axes_[static_cast<std::size_t>(event.axis)] =
@@ -133,6 +139,18 @@ bool Input::applyKey(const InputEvent& event) {
     return true;
 }
 
+bool Input::applyGamepadButton(const InputEvent& event) {
+    const std::size_t i = index(event.button);
+    if (i >= buttonHeld_.size())
+        return false;
+    const bool down = event.type == InputEvent::Type::GamepadButtonDown;
+    if (buttonHeld_[i] == down)
+        return false; // a second down of a held button, or an up of one not held
+    buttonHeld_[i] = down;
+    (down ? buttonDown_ : buttonUp_)[i] = true;
+    return true;
+}
+
 void Input::computeAxes() {
     auto held = [this](const char* a, const char* b) { return contains(held_, a) || contains(held_, b); };
     auto keyAxis = [&](const char* minusA, const char* minusB, const char* plusA, const char* plusB) {
@@ -142,8 +160,14 @@ void Input::computeAxes() {
         const float v = gamepadAxis(axis);
         return std::fabs(v) < deadZone_ ? 0.0f : v;
     };
-    const float keysH = keyAxis(keys::left, "A", keys::right, "D");
-    const float keysV = keyAxis(keys::down, "S", keys::up, "W");
+    auto pad = [this](GamepadButton minus, GamepadButton plus) {
+        return (gamepadButtonHeld(plus) ? 1.0f : 0.0f) - (gamepadButtonHeld(minus) ? 1.0f : 0.0f);
+    };
+    auto either = [](float a, float b) { return a != 0 ? a : b; };
+    const float keysH =
+        either(keyAxis(keys::left, "A", keys::right, "D"), pad(GamepadButton::DpadLeft, GamepadButton::DpadRight));
+    const float keysV =
+        either(keyAxis(keys::down, "S", keys::up, "W"), pad(GamepadButton::DpadDown, GamepadButton::DpadUp));
     horizontal_ = keysH != 0 ? keysH : stick(GamepadAxis::LeftX);
     vertical_ = keysV != 0 ? keysV : stick(GamepadAxis::LeftY);
 }
@@ -171,7 +195,7 @@ bool Input::keyUp(std::string_view key) const {
     return contains(up_, key);
 }
 bool Input::backDown() const {
-    return keyDown(keys::escape);
+    return keyDown(keys::escape) || gamepadButtonDown(GamepadButton::East);
 }
 
 } // namespace engine

@@ -25,8 +25,12 @@ class Engine;
 // A press that begins and ends within one frame still counts as held in that frame, so a quick
 // tap is never lost by scripts that look at "held".
 //
-// Axes: the arrow keys and WASD give -1, 0 or 1 (both directions held: 0); the gamepad's left
-// stick gives its value past a dead zone. A held key wins over the stick. Vertical is +1 up.
+// Axes: the arrow keys, WASD and the gamepad's d-pad give -1, 0 or 1 (both directions held: 0);
+// the gamepad's left stick gives its value past a dead zone. A held key wins over the stick.
+// Vertical is +1 up.
+//
+// Gamepad buttons are down, held and up like keys. The back key is Escape (the phone's back
+// button) or the gamepad's East button (B).
 class Input : public EngineSystem {
 public:
     static constexpr FrameSlot frameSlot = FrameSlot::Input;
@@ -64,10 +68,15 @@ public:
     bool keyDown(std::string_view key) const; // went down this frame
     bool keyHeld(std::string_view key) const;
     bool keyUp(std::string_view key) const; // went up this frame
-    // The back key (Escape, the phone's back button) went down this frame.
+    // The back key (Escape, the phone's back button, the gamepad's East button) went down this frame.
     bool backDown() const;
     // Text typed this frame (UTF-8), all text events joined.
     const std::string& typedText() const { return typed_; }
+
+    // --- Gamepad buttons --------------------------------------------------------------------
+    bool gamepadButtonDown(GamepadButton button) const { return buttonDown_[index(button)]; }
+    bool gamepadButtonHeld(GamepadButton button) const { return buttonHeld_[index(button)]; }
+    bool gamepadButtonUp(GamepadButton button) const { return buttonUp_[index(button)]; }
 
     // --- Axes -------------------------------------------------------------------------------
     float horizontal() const { return horizontal_; }
@@ -81,6 +90,8 @@ private:
     // Each applies one event to the frame's state; false drops the event from frameEvents().
     bool applyPointer(InputEvent& event);
     bool applyKey(const InputEvent& event);
+    bool applyGamepadButton(const InputEvent& event);
+    static std::size_t index(GamepadButton button) { return static_cast<std::size_t>(button); }
     Touch* pressed(PointerId id);
     void computeAxes();
 
@@ -97,6 +108,7 @@ private:
     std::set<std::string, std::less<>> held_, down_, up_; // lower-case key names
     std::string typed_;
 
+    std::array<bool, gamepadButtonCount> buttonHeld_{}, buttonDown_{}, buttonUp_{};
     std::array<float, 4> axes_{};
     float deadZone_ = 0.15f;
     float horizontal_ = 0, vertical_ = 0;

@@ -15,6 +15,24 @@ inline constexpr PointerId mousePointerId = 0;
 // (the back end flips SDL's downward y), so a stick reads like the arrow keys.
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY };
 
+// A gamepad button, by where it sits rather than by its letter: South is A on an Xbox pad and the
+// cross on a PlayStation pad, East is B (circle), West is X (square), North is Y (triangle).
+enum class GamepadButton {
+    South,
+    East,
+    West,
+    North,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+inline constexpr int gamepadButtonCount = 12;
+
 // One thing the player did, as the back end (or a script, or a test) reports it.
 //
 // - Pointer events carry `pointer` and `position`: screen pixels with the origin at the top-left
@@ -24,9 +42,19 @@ enum class GamepadAxis { LeftX, LeftY, RightX, RightY };
 //   "Left", "Right", "Up", "Down", "A" ... "Z", "0" ... "9" (see Keys.hpp). Names compare without
 //   regard to case. The back end maps a phone's back button to "Escape".
 // - Text events carry what the player typed, UTF-8, in `text`.
-// - Gamepad events carry `axis` and `value`.
+// - Gamepad events carry `axis` and `value`, or `button`.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, GamepadAxis };
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        Text,
+        GamepadAxis,
+        GamepadButtonDown,
+        GamepadButtonUp
+    };
 
     Type type = Type::PointerMove;
     PointerId pointer = mousePointerId;
@@ -34,11 +62,13 @@ struct InputEvent {
     std::string text;
     GamepadAxis axis = GamepadAxis::LeftX;
     float value = 0;
+    GamepadButton button = GamepadButton::South;
 
     bool isPointer() const {
         return type == Type::PointerDown || type == Type::PointerMove || type == Type::PointerUp;
     }
     bool isKey() const { return type == Type::KeyDown || type == Type::KeyUp; }
+    bool isGamepadButton() const { return type == Type::GamepadButtonDown || type == Type::GamepadButtonUp; }
 
     static InputEvent pointerEvent(Type type, PointerId id, Vector2 position) {
         InputEvent e;
@@ -51,6 +81,12 @@ struct InputEvent {
         InputEvent e;
         e.type = type;
         e.text = std::move(text);
+        return e;
+    }
+    static InputEvent gamepadButtonEvent(GamepadButton button, bool down) {
+        InputEvent e;
+        e.type = down ? Type::GamepadButtonDown : Type::GamepadButtonUp;
+        e.button = button;
         return e;
     }
     static InputEvent gamepadEvent(GamepadAxis axis, float value) {

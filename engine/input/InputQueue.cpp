@@ -35,6 +35,17 @@ void InputQueue::keyPress(const std::string& key) {
     keyUp(key);
 }
 
+void InputQueue::gamepadButtonDown(GamepadButton button) {
+    push(InputEvent::gamepadButtonEvent(button, true));
+}
+void InputQueue::gamepadButtonUp(GamepadButton button) {
+    push(InputEvent::gamepadButtonEvent(button, false));
+}
+void InputQueue::gamepadButtonPress(GamepadButton button) {
+    gamepadButtonDown(button);
+    gamepadButtonUp(button);
+}
+
 void InputQueue::text(std::string utf8) {
     push(InputEvent::textEvent(Type::Text, std::move(utf8)));
 }

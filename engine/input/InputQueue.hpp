@@ -27,6 +27,10 @@ public:
 
     void text(std::string utf8);
     void gamepadAxis(GamepadAxis axis, float value);
+    void gamepadButtonDown(GamepadButton button);
+    void gamepadButtonUp(GamepadButton button);
+    // Down and up in the same frame, like keyPress.
+    void gamepadButtonPress(GamepadButton button);
 
     bool empty() const { return events_.empty(); }
     std::size_t size() const { return events_.size(); }

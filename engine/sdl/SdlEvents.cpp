@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -27,6 +28,38 @@ float stickValue(Sint16 raw, bool flip) {
     return flip ? -value : value;
 }
 
+// SDL names a pad's face buttons by the Xbox layout, which is where ours sit.
+std::optional<GamepadButton> padButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return GamepadButton::DpadRight;
+    default:
+        return std::nullopt; // the guide button, stick presses, paddles
+    }
+}
+
 void quit(Engine& engine) {
     if (!engine.quitRequested())
         engine.quit();
@@ -34,7 +67,8 @@ void quit(Engine& engine) {
 
 } // namespace
 
-SdlEvents::SdlEvents(std::shared_ptr<SdlWindow> window) : window_(std::move(window)) {
+SdlEvents::SdlEvents(std::shared_ptr<SdlWindow> window, bool playerSized)
+    : window_(std::move(window)), playerSized_(playerSized) {
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
@@ -54,6 +88,24 @@ void SdlEvents::pump(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(engine, event);
+    followOrientation(engine);
+}
+
+void SdlEvents::followOrientation(Engine& engine) {
+    const auto wanted = engine.screen().requestedOrientation;
+    if (!wanted || playerSized_)
+        return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->window(), &w, &h);
+    const bool portrait = h >= w;
+    if (portrait == (*wanted == Screen::Orientation::Portrait))
+        return;
+    SDL_SetWindowSize(window_->window(), h, w);
+    // The system may round the size to its limits (a smallest window): what it reports is ours.
+    ownSizes_ = {{h, w}};
+    SDL_GetWindowSize(window_->window(), &w, &h);
+    ownSizes_.emplace_back(w, h);
+    window_->updateScreen(engine.screen());
 }
 
 void SdlEvents::handle(Engine& engine, const SDL_Event& event) {
@@ -118,6 +170,12 @@ void SdlEvents::handle(Engine& engine, const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION:
         handleController(engine, event);
         break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const auto button = padButton(event.cbutton.button))
+            Input::of(engine).queue().push(
+                InputEvent::gamepadButtonEvent(*button, event.type == SDL_CONTROLLERBUTTONDOWN));
+        break;
     default:
         break;
     }
@@ -127,6 +185,13 @@ void SdlEvents::handleWindow(Engine& engine, const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
         quit(engine);
+        break;
+    case SDL_WINDOWEVENT_RESIZED:
+        // Some systems report the size the game asked for as a resize too: only another size is
+        // the player's (or their window manager's).
+        if (std::erase(ownSizes_, std::pair{event.window.data1, event.window.data2}) == 0)
+            playerSized_ = true;
+        window_->updateScreen(engine.screen());
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -196,10 +261,13 @@ void SdlEvents::handleController(Engine& engine, const SDL_Event& event) {
             SDL_GameControllerClose(it->second);
             pads_.erase(it);
         }
-        // An unplugged pad sends no "back to centre": centre its sticks here.
+        // An unplugged pad sends no "back to centre" nor "let go": centre its sticks and release
+        // its buttons here (a release of a button not held means nothing).
         for (GamepadAxis axis :
              {GamepadAxis::LeftX, GamepadAxis::LeftY, GamepadAxis::RightX, GamepadAxis::RightY})
             queue.gamepadAxis(axis, 0);
+        for (int button = 0; button < gamepadButtonCount; ++button)
+            queue.gamepadButtonUp(static_cast<GamepadButton>(button));
     } else {
         switch (event.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 union SDL_Event;
@@ -27,13 +29,17 @@ class SdlWindow;
 //   a phone's back button is "Escape". Auto-repeats are left out.
 // - Typed text goes in as text. SDL's text input is on only while an input field has the focus,
 //   so a phone shows its keyboard then and only then.
-// - A gamepad's sticks are axes, y up; pads are opened when plugged in.
+// - A gamepad's sticks are axes, y up, and its buttons are buttons by place (A is South); pads
+//   are opened when plugged in.
 // - Closing the window quits the engine; focus gained or lost goes to engine.postFocus; the
 //   window minimised or hidden (or the app sent to the background) and back go to
 //   engine.postPause, once per change.
+// - The orientation a scene asks for (Screen::requestedOrientation) turns the window, its width
+//   and height swapped, until the player sizes the window: from then on, or when `playerSized`
+//   says the size was the player's from the start, the window stays as the player has it.
 class SdlEvents {
 public:
-    explicit SdlEvents(std::shared_ptr<SdlWindow> window);
+    explicit SdlEvents(std::shared_ptr<SdlWindow> window, bool playerSized = false);
     ~SdlEvents();
     SdlEvents(const SdlEvents&) = delete;
     SdlEvents& operator=(const SdlEvents&) = delete;
@@ -48,6 +54,7 @@ private:
     void handleController(Engine& engine, const SDL_Event& event);
     void setPaused(Engine& engine, bool paused);
     void syncTextInput(Engine& engine);
+    void followOrientation(Engine& engine);
     // The pointer id of a finger; new fingers take the lowest free id.
     PointerId fingerPointer(std::int64_t finger);
 
@@ -59,6 +66,8 @@ private:
     Vector2 mousePosition_;
     bool paused_ = false;
     bool screenKnown_ = false;
+    bool playerSized_ = false;
+    std::vector<std::pair<int, int>> ownSizes_; // the window size last asked for, until reported
 };
 
 } // namespace engine

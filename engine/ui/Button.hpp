@@ -8,6 +8,8 @@ namespace engine {
 // A control that runs `onClick` when pressed and released over it.
 class Button : public Selectable {
 public:
+    Button() { setNavigable(true); }
+
     CallbackList<> onClick;
 
     // Clicks it from code (automation, a key standing in for the button): runs `onClick` when
@@ -15,6 +17,7 @@ public:
     bool click();
 
     void onPointerClick(const PointerEventData&) override { onClick.invoke(); }
+    void submit() override { onClick.invoke(); }
 };
 
 } // namespace engine

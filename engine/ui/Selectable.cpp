@@ -18,7 +18,7 @@ Selectable::State Selectable::state() const {
     const UiSystem* ui = engine().system<UiSystem>();
     if (ui && ui->isPressed(*this))
         return State::Pressed;
-    if (ui && ui->hovered() == this)
+    if (ui && (ui->hovered() == this || ui->selected() == this))
         return State::Highlighted;
     return State::Normal;
 }

@@ -18,16 +18,23 @@ class RectTransform;
 // press, and a click is a press and release on the same control. A control that is not
 // interactable still catches the pointer (so a greyed-out button keeps taps off the map) but
 // receives nothing.
+//
+// Controls that can be pressed from the keyboard or a gamepad (buttons, toggles) are navigable:
+// the UiSystem moves its selection among them and presses the selected one (see submit). A
+// control with a key or pad button of its own can be taken out of the round with setNavigable.
 class Selectable : public Component {
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
+    bool navigable() const { return navigable_; }
+    void setNavigable(bool navigable) { navigable_ = navigable; }
     // Reacts now: interactable, active, enabled, and no CanvasGroup above turns input off.
     bool isInteractable() const;
 
-    // For drawing: pressed while a pointer holds it, highlighted while the mouse hovers over it.
+    // For drawing: pressed while a pointer holds it, highlighted while the mouse hovers over it or
+    // while it is the UiSystem's selection.
     State state() const;
     const ColorBlock& colors() const { return colors_; }
     void setColors(ColorBlock colors) { colors_ = colors; }
@@ -43,11 +50,15 @@ public:
     virtual void onPointerDrag(const PointerEventData&) {}
     virtual void onPointerUp(const PointerEventData&) {}
     virtual void onPointerClick(const PointerEventData&) {}
+    // Pressed from the keyboard (Enter) or a gamepad (South) while selected: what a click does.
+    // Called by the UiSystem only while isInteractable().
+    virtual void submit() {}
 
     void awake() override;
 
 private:
     bool interactable_ = true;
+    bool navigable_ = false;
     ColorBlock colors_;
     Handle<Graphic> targetGraphic_;
 };

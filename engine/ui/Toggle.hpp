@@ -14,6 +14,8 @@ class ToggleGroup;
 // off keeps its last toggle on (clicks on it do nothing).
 class Toggle : public Selectable {
 public:
+    Toggle() { setNavigable(true); }
+
     CallbackList<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -28,6 +30,7 @@ public:
     void awake() override;
     void onDestroy() override { setGroup(nullptr); }
     void onPointerClick(const PointerEventData&) override { setIsOn(!isOn_); }
+    void submit() override { setIsOn(!isOn_); }
 
 private:
     friend class ToggleGroup;

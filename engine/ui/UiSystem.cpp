@@ -183,11 +183,14 @@ void UiSystem::beginFrame(Engine& engine) {
             routePointer(event);
         else if (event.type == InputEvent::Type::KeyDown)
             routeKey(event);
+        else if (event.type == InputEvent::Type::GamepadButtonDown)
+            routeNavigation(event);
         else if (event.type == InputEvent::Type::Text)
             routeText(event);
     }
     updateHover(*input);
     layout();
+    keepSelection();
 }
 
 void UiSystem::routePointer(const InputEvent& event) {
@@ -198,6 +201,8 @@ void UiSystem::routePointer(const InputEvent& event) {
         GameObject* hit = raycast(event.position);
         Selectable* target = controlFor(hit);
         presses_[id] = {target, event.position, hit != nullptr, false};
+        navigating_ = false;
+        selected_.reset();
         if (focused_ && focused_.get() != target)
             setFocus(nullptr); // a press anywhere else ends the edit
         if (target && target->isInteractable())
@@ -237,14 +242,187 @@ void UiSystem::routePointer(const InputEvent& event) {
 
 void UiSystem::routeKey(const InputEvent& event) {
     InputField* field = focused_.get();
-    if (!field)
+    if (!field) {
+        routeNavigation(event);
         return;
+    }
     if (sameKey(event.text, keys::backspace)) {
         if (field->isInteractable())
             guarded(*field, "deleteBackward", [&] { field->deleteBackward(); });
     } else if (sameKey(event.text, keys::enter) || sameKey(event.text, keys::keypadEnter) ||
                sameKey(event.text, keys::escape)) {
         setFocus(nullptr);
+    }
+}
+
+// --- Keyboard and gamepad navigation -------------------------------------------------------
+
+namespace {
+
+enum class Act { None, Next, Previous, Up, Down, Left, Right, Submit };
+
+Act keyAct(std::string_view key, bool shift) {
+    const std::pair<const char*, Act> keysToActs[] = {
+        {keys::tab, shift ? Act::Previous : Act::Next},
+        {keys::up, Act::Up},
+        {keys::down, Act::Down},
+        {keys::left, Act::Left},
+        {keys::right, Act::Right},
+        {keys::enter, Act::Submit},
+        {keys::keypadEnter, Act::Submit},
+    };
+    for (const auto& [name, act] : keysToActs)
+        if (sameKey(key, name))
+            return act;
+    return Act::None;
+}
+
+Act padAct(GamepadButton button) {
+    switch (button) {
+    case GamepadButton::South:
+        return Act::Submit;
+    case GamepadButton::DpadUp:
+        return Act::Up;
+    case GamepadButton::DpadDown:
+        return Act::Down;
+    case GamepadButton::DpadLeft:
+        return Act::Left;
+    case GamepadButton::DpadRight:
+        return Act::Right;
+    default:
+        return Act::None;
+    }
+}
+
+} // namespace
+
+void UiSystem::routeNavigation(const InputEvent& event) {
+    const Input* input = engine_.system<Input>();
+    const bool shift = input && (input->keyHeld(keys::leftShift) || input->keyHeld(keys::rightShift));
+    const Act act = event.isKey() ? keyAct(event.text, shift) : padAct(event.button);
+    if (act == Act::None)
+        return;
+
+    layout(); // an earlier event's callbacks may have moved things
+    navigating_ = true;
+    if (!selected_ || !reachable(*selected_)) {
+        const auto controls = navigableControls();
+        selected_ = controls.empty() ? nullptr : controls.front();
+        return; // the first key shows where the selection is
+    }
+    switch (act) {
+    case Act::Next:
+        selectNext(1);
+        break;
+    case Act::Previous:
+        selectNext(-1);
+        break;
+    case Act::Up:
+        selectToward({0, -1}); // screen pixels grow downwards
+        break;
+    case Act::Down:
+        selectToward({0, 1});
+        break;
+    case Act::Left:
+        selectToward({-1, 0});
+        break;
+    case Act::Right:
+        selectToward({1, 0});
+        break;
+    default:
+        submitSelection();
+        break;
+    }
+}
+
+void UiSystem::select(Selectable* control) {
+    selected_ = control;
+}
+
+bool UiSystem::reachable(const Selectable& control) const {
+    if (!control.navigable() || !control.isInteractable())
+        return false;
+    return controlAt(control.rectTransform().screenRect().center()) == &control;
+}
+
+std::vector<Selectable*> UiSystem::navigableControls() const {
+    struct Placed {
+        Selectable* control;
+        UiRect rect;
+        int row = 0;
+    };
+    std::vector<Placed> placed;
+    for (Selectable* control : engine_.findObjectsOfType<Selectable>())
+        if (reachable(*control))
+            placed.push_back({control, control->rectTransform().screenRect()});
+    // Rows from the top: a control whose middle is within half a height of a row's first control
+    // belongs to that row.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.rect.center().y < b.rect.center().y; });
+    int row = 0;
+    for (std::size_t i = 1, first = 0; i < placed.size(); ++i) {
+        const UiRect& head = placed[first].rect;
+        const float reach = std::min(head.height, placed[i].rect.height) / 2;
+        if (placed[i].rect.center().y - head.center().y >= reach) {
+            first = i;
+            ++row;
+        }
+        placed[i].row = row;
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.row != b.row ? a.row < b.row : a.rect.center().x < b.rect.center().x;
+    });
+    std::vector<Selectable*> controls;
+    for (const Placed& p : placed)
+        controls.push_back(p.control);
+    return controls;
+}
+
+void UiSystem::selectNext(int step) {
+    const auto controls = navigableControls();
+    const auto at = std::find(controls.begin(), controls.end(), selected_.get());
+    if (controls.empty() || at == controls.end())
+        return;
+    const auto count = static_cast<long>(controls.size());
+    const long next = ((at - controls.begin()) + step + count) % count; // round the ends
+    selected_ = controls[static_cast<std::size_t>(next)];
+}
+
+// The control that way that is nearest and most straight ahead: the way's share of the offset
+// over the offset's squared length, so a near control a little aside beats a far one in line.
+void UiSystem::selectToward(Vector2 direction) {
+    const Vector2 from = selected_->rectTransform().screenRect().center();
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (Selectable* control : navigableControls()) {
+        const Vector2 offset = control->rectTransform().screenRect().center() - from;
+        const float along = offset.x * direction.x + offset.y * direction.y;
+        if (control == selected_.get() || along <= 1)
+            continue;
+        const float score = along / (offset.x * offset.x + offset.y * offset.y);
+        if (!best || score > bestScore) {
+            best = control;
+            bestScore = score;
+        }
+    }
+    if (best)
+        selected_ = best;
+}
+
+void UiSystem::submitSelection() {
+    Selectable* control = selected_.get();
+    guarded(*control, "submit", [&] { control->submit(); });
+}
+
+// A selection whose control went (its panel closed, a cover came down) is dropped; a player who
+// navigates then finds the first control of what shows now selected.
+void UiSystem::keepSelection() {
+    if (selected_ && !reachable(*selected_))
+        selected_.reset();
+    if (navigating_ && !selected_) {
+        const auto controls = navigableControls();
+        if (!controls.empty())
+            selected_ = controls.front();
     }
 }
 

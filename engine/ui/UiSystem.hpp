@@ -28,6 +28,13 @@ class Selectable;
 // text and Backspace / Return / Escape go to the focused input field. Scripts that read the
 // pointer later in the frame ask isPointerOverUi() to leave alone the presses a control took.
 //
+// Keyboard and gamepad, while no input field has the focus: Tab and Shift+Tab select the next and
+// the previous navigable control in reading order, the arrow keys and the d-pad the nearest one
+// that way, and Enter (or the gamepad's South button) presses the selected one. Only controls a tap
+// could reach count (interactable, on screen, not under a panel or a cover). The first such key
+// selects the first control rather than acting. From then on, when the selection goes (its panel
+// closed), the first control of whatever shows instead is selected; a pointer press ends it all.
+//
 // For the renderer: drawList() gives every graphic to draw, back to front. Each Image gives its
 // mesh() (screen-pixel triangles, coloured) and sprite(); each Text its screenRect(),
 // alignment() and drawRuns() (pixel sizes, final colours). Nothing is drawn here.
@@ -72,6 +79,14 @@ public:
     // Lets go of the focus without ending the edit (the field was hidden or destroyed).
     void dropFocus() { focused_.reset(); }
 
+    // --- Keyboard and gamepad navigation ------------------------------------------------------
+    // The control Enter or the gamepad's South button presses; none until the player navigates.
+    Selectable* selected() const { return selected_.get(); }
+    void select(Selectable* control);
+    // The navigable controls a tap could reach now, in reading order (rows from the top, each
+    // from the left).
+    std::vector<Selectable*> navigableControls() const;
+
 private:
     struct Press {
         Handle<Selectable> target;
@@ -83,6 +98,12 @@ private:
     void routePointer(const InputEvent& event);
     void routeKey(const InputEvent& event);
     void routeText(const InputEvent& event);
+    void routeNavigation(const InputEvent& event);
+    void keepSelection();
+    bool reachable(const Selectable& control) const;
+    void selectToward(Vector2 direction);
+    void selectNext(int step);
+    void submitSelection();
     void updateHover(const Input& input);
     Selectable* controlFor(GameObject* hit) const;
     template <class F>
@@ -93,6 +114,8 @@ private:
     std::map<PointerId, Press> presses_;
     Handle<Selectable> hovered_;
     Handle<InputField> focused_;
+    Handle<Selectable> selected_;
+    bool navigating_ = false; // the player has used a navigation key since the last pointer press
 };
 
 } // namespace engine

@@ -108,5 +108,13 @@ inline SaveKey<int> dayStars(int day) {
 inline SaveKey<int> dayBestScore(int day) {
     return detail::numbered<int>("day", day, "BestScore");
 }
+// "achievement{Name}", false: that achievement is unlocked. {Name} is the achievement's name with
+// its first letter in upper case: achievementTutorialComplete, achievementLevel5Complete,
+// achievementLevel9Complete, achievementLevel10Complete, achievementWonWithFullHealth
+inline SaveKey<bool> achievementUnlocked(std::string name) {
+    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z')
+        name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return SaveKey<bool>("achievement" + name);
+}
 
 } // namespace game::keys

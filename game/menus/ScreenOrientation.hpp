@@ -8,10 +8,9 @@
 namespace game {
 
 // Asks for the scene's screen orientation when the scene starts: portrait when
-// `SetOrientationToVertical`, else landscape (left).
-//
-// The engine has no way yet to turn the display (a phone build would pass it to the system as an
-// orientation hint); until it has, the request is kept here, where the platform layer can read it.
+// `SetOrientationToVertical`, else landscape (left). The request goes to the engine's screen,
+// where the platform layer answers it (a desktop window turns to it unless the player has sized
+// the window themselves).
 class ScreenOrientation : public engine::Script {
 public:
     bool SetOrientationToVertical = true;

@@ -21,15 +21,25 @@ void sceneManager::start() {
 }
 
 void sceneManager::LoadScene(int index) {
-    if (sceneTransitionAnim)
+    // A scene that is not there is refused before the cover goes up: covering the screen for a
+    // second only to uncover it again would look like a hiccup.
+    if (sceneTransitionAnim && engine().sceneList().at(index))
         loadWithTransition(index);
     else
         LoadSceneNoAnim(index);
 }
 
-void sceneManager::LoadSceneNoAnim(int index) {
+// The time scale goes back to 1 only for a load that will happen: a refused one leaves a paused
+// day paused.
+bool sceneManager::loadNow(int index) {
+    if (!engine().loadScene(index))
+        return false;
     engine().setTimeScale(1);
-    engine().loadScene(index);
+    return true;
+}
+
+void sceneManager::LoadSceneNoAnim(int index) {
+    loadNow(index);
 }
 
 void sceneManager::LoadNextLevel() {
@@ -40,7 +50,11 @@ void sceneManager::LoadNextLevel() {
 }
 
 void sceneManager::ContinueScene() {
-    LoadScene(SaveGame(engine().persistentDataPath(), log()).load(keys::maxDayIndex, maxDayIndexDefault) + 1);
+    LoadScene(continueSceneIndex());
+}
+
+int sceneManager::continueSceneIndex() const {
+    return SaveGame(engine().persistentDataPath(), log()).load(keys::maxDayIndex, maxDayIndexDefault) + 1;
 }
 
 void sceneManager::LoadArenaMode() {
@@ -48,8 +62,8 @@ void sceneManager::LoadArenaMode() {
 }
 
 void sceneManager::ReloadScene() {
-    engine().setTimeScale(1);
-    engine().loadScene(engine().activeSceneName());
+    if (engine().loadScene(engine().activeSceneName()))
+        engine().setTimeScale(1);
 }
 
 void sceneManager::Exit() {
@@ -69,7 +83,9 @@ engine::Routine sceneManager::transition(std::optional<int> index) {
         co_await engine::WaitForSeconds{transitionSeconds};
     else
         co_await engine::WaitForSecondsRealtime{transitionSeconds};
-    LoadSceneNoAnim(index ? *index : engine().activeSceneIndex() + 1);
+    // The scene after the last one is not there: uncover the scene and let its taps through again.
+    if (!loadNow(index ? *index : engine().activeSceneIndex() + 1) && sceneTransitionAnim)
+        sceneTransitionAnim->setTrigger("Lift");
 }
 
 } // namespace game

@@ -16,10 +16,15 @@ namespace game {
 // changes at once. Every load through here puts the time scale back to 1, so a day that froze
 // time never hands a frozen clock to the next scene.
 //
+// A scene the build list does not hold is refused: the engine logs it by index or name, the
+// cover (if it went up) is lifted again and the player stays where they were, with the time scale
+// as it was.
+//
 // Other scripts that hold no reference find it with a search for its type.
 class sceneManager : public engine::Script {
 public:
-    // The overlay's animator, with a trigger "Start" that plays the covering clip; may be unset.
+    // The overlay's animator, with a trigger "Start" that plays the covering clip and a trigger
+    // "Lift" that uncovers the scene again; may be unset.
     engine::Handle<engine::Animator> sceneTransitionAnim;
 
     void start() override;
@@ -30,6 +35,8 @@ public:
     void LoadNextLevel();
     // The scene after the furthest won day's scene, as the day outcome recorded it.
     void ContinueScene();
+    // The build index ContinueScene loads: "maxDayIndex" (2 when nothing is saved) plus one.
+    int continueSceneIndex() const;
     // The last scene of the build list.
     void LoadArenaMode();
     // The active scene again, at once.
@@ -42,6 +49,7 @@ public:
 private:
     // `index` empty: the scene after whichever is active when the wait is over.
     engine::Routine transition(std::optional<int> index);
+    bool loadNow(int index); // false: refused
     void loadWithTransition(std::optional<int> index);
 };
 

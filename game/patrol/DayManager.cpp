@@ -54,12 +54,16 @@ void DayManager::DayEndProgress(DayEndDetail detail) {
 }
 
 void DayManager::SaveDayComplete() {
+    // A player's own day has no place in the campaign: its number (any up to 99) would open days
+    // never won, and its build index, past the end of the list, would send Continue nowhere.
+    if (!campaignDay)
+        return;
     SaveGame save(engine().persistentDataPath(), engine().log());
     if (currentDay <= save.load(keys::maxDayCompleted))
         return;
     save.save(keys::maxDayCompleted, currentDay);
     // Continue leads on from the furthest day won, so replaying an earlier day must not move it back.
-    // A day built from a level file has no place in the build list; its number stands for it.
+    // A day built outside any scene load (a test's) has no index; its number stands for it.
     const int buildIndex = engine().activeSceneIndex() >= 0 ? engine().activeSceneIndex() : currentDay + 2;
     save.save(keys::maxDayIndex, buildIndex);
 }

@@ -19,6 +19,9 @@ public:
     static engine::Handle<DayManager> instance;
 
     int currentDay = 0; // set by the scene; day 0 is the tutorial
+    // Set by the scene: false for a player's own day (a level file played on its own), which
+    // records its outcome like any day but never moves the campaign's furthest day.
+    bool campaignDay = true;
 
     void awake() override;
     void start() override;
@@ -30,6 +33,7 @@ public:
     // Sends "Level{day}Lost" with the day's history, what was left of it and its traces.
     void DayLost(int NPCRemaining, int maxMultiplier, int timerRemaining);
     // Records the day as the furthest won when it is; Continue then leads on from its scene.
+    // Does nothing on a player's own day.
     void SaveDayComplete();
 };
 

@@ -110,7 +110,9 @@ void GameManager::sendAchievements() {
     const int day = DayManager::instance ? DayManager::instance->currentDay : 0;
     const int furthest =
         SaveGame(engine().persistentDataPath(), engine().log()).load(keys::maxDayCompleted, 0);
-    if (day == 0)
+    // A player's own day numbered 0 is not the guided tutorial.
+    const bool campaign = !DayManager::instance || DayManager::instance->campaignDay;
+    if (day == 0 && campaign)
         achievements->Achievement_tutorialComplete();
     if (furthest >= 5)
         achievements->Achievement_level5Complete();

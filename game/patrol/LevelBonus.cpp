@@ -28,6 +28,10 @@ void showAmount(const engine::Handle<engine::Text>& label, const std::string* te
 
 } // namespace
 
+void LevelBonus::payCoins(SaveGame& save, int level) {
+    save.save(keys::coins, save.load(keys::coins) + coinsForLevel(level));
+}
+
 void LevelBonus::UpdateBonuses(int level, bool /*unused*/, const std::string& extra, bool rewarded) {
     if (extra == "sanitizer") {
         const std::string name = "Sanitizer";
@@ -43,7 +47,7 @@ void LevelBonus::UpdateBonuses(int level, bool /*unused*/, const std::string& ex
         showAmount(amount, &text);
         if (rewarded) {
             SaveGame save(engine().persistentDataPath(), engine().log());
-            save.save(keys::coins, save.load(keys::coins) + paid);
+            payCoins(save, level);
         }
     }
 }

@@ -13,12 +13,16 @@ class Text;
 
 namespace game {
 
+class SaveGame;
+
 // One reward item on the day-complete panel: coins (paid or only shown), a cure-research point, or a
 // sanitizer bottle.
 class LevelBonus : public engine::Script {
 public:
     // A level's coins: the same amount whether paid or only shown.
     static int coinsForLevel(int level) { return level * 50 + 1000; }
+    // Adds a level's coins to the saved balance.
+    static void payCoins(SaveGame& save, int level);
 
     engine::Sprite coins, dna; // pictures, set by the template
     engine::Handle<engine::Image> lvlBonusImage;

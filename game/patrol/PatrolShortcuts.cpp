@@ -2,14 +2,15 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/Keys.hpp"
 #include "engine/ui/Button.hpp"
 
 namespace game {
 
 namespace {
 
-void pressOn(const engine::Input& input, const char* key, const engine::Handle<engine::Button>& button) {
-    if (button && input.keyDown(key))
+void pressOn(bool pressed, const engine::Handle<engine::Button>& button) {
+    if (button && pressed)
         button->click();
 }
 
@@ -17,9 +18,12 @@ void pressOn(const engine::Input& input, const char* key, const engine::Handle<e
 
 void PatrolShortcuts::update() {
     const engine::Input& input = engine::Input::of(engine());
-    pressOn(input, startKey, startButton);
-    pressOn(input, checkpointKey, checkpointButton);
-    pressOn(input, sanitizerKey, sanitizerButton);
+    // Enter and South are also the UI's press of its selected control, which on the intro can
+    // only be the start itself: pressed twice, the second finds it gone with its panel.
+    const bool confirm = input.keyDown(engine::keys::enter) || input.gamepadButtonDown(startPad);
+    pressOn(input.keyDown(startKey) || confirm, startButton);
+    pressOn(input.keyDown(checkpointKey) || input.gamepadButtonDown(checkpointPad), checkpointButton);
+    pressOn(input.keyDown(sanitizerKey) || input.gamepadButtonDown(sanitizerPad), sanitizerButton);
 }
 
 } // namespace game

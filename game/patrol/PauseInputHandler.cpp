@@ -9,7 +9,8 @@
 namespace game {
 
 void PauseInputHandler::update() {
-    if (!engine::Input::of(engine()).backDown())
+    const engine::Input& input = engine::Input::of(engine());
+    if (!input.backDown() && !input.gamepadButtonDown(engine::GamepadButton::Start))
         return;
     if (pausePanel && pausePanel->activeSelf() && clock)
         clock->Resume();

@@ -13,9 +13,9 @@ namespace game {
 class DayTimeControl;
 class GameManager;
 
-// Opens the pause panel when the player presses the back key or the application loses focus or
-// is paused or resumed, as if the pause button had been pressed; the back key on the open pause
-// panel resumes. A pause never opens over a panel that already holds the day (the intro before
+// Opens the pause panel when the player presses the back key (or a gamepad's Start) or the
+// application loses focus or is paused or resumed, as if the pause button had been pressed; the
+// same key on the open pause panel resumes. A pause never opens over a panel that already holds the day (the intro before
 // Start, or a decided day's win or loss panel): time there stays as that panel wants it, so a
 // count-up goes on when the window loses focus.
 class PauseInputHandler : public engine::Script {

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/ui/FloatingJoystick.hpp"
 #include "engine/ui/RectTransform.hpp" // FloatingJoystick.hpp needs it complete
+#include "engine/ui/UiSystem.hpp"
 #include "game/patrol/GridRounding.hpp"
 #include "game/patrol/PatrolTags.hpp"
 
@@ -45,6 +46,8 @@ void PlayerMovementManager::followTap() {
     const engine::Input& input = engine::Input::of(engine());
     mousePos = input.pointerPosition();
     if (!input.primaryHeld() || !cam)
+        return;
+    if (engine::UiSystem::of(engine()).isPointerOverUi() || (tapsTakenBy && tapsTakenBy->activeInHierarchy()))
         return;
     const auto ground = cam->screenPointToGroundPlane(mousePos.xy());
     if (!ground)

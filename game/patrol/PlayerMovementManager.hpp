@@ -15,7 +15,8 @@ namespace game {
 
 // The car controller the days use: the player's input places `target`, and the path mover on the
 // car drives it along the roads towards it. With a joystick the target sits just ahead of the car
-// in the pushed direction; without one, holding a finger on a road tile sends the car there.
+// in the pushed direction; without one, holding a finger on a road tile sends the car there. A
+// finger on a control of the screen (a button, the top bar) is the control's, never the car's.
 class PlayerMovementManager : public engine::Script {
 public:
     // Joystick axes are quantised to steps of 1/5 before scaling.
@@ -30,6 +31,8 @@ public:
     engine::Handle<engine::GameObject> target;
     engine::Handle<engine::Seeker> seeker;
     engine::Handle<engine::GameObject> player;
+    // While this object is active the taps are its own, not the car's (the checkpoint placer).
+    engine::Handle<engine::GameObject> tapsTakenBy;
 
     // --- Code-set -------------------------------------------------------------------------
     engine::Handle<engine::Camera> cam; // the main camera, taken at start

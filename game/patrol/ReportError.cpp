@@ -11,6 +11,7 @@ void ReportError::onTriggerEnter2D(engine::Collider2D& other) {
     log().info("error");
     const engine::Vector3 at = other.transform().position();
     reportCode += other.gameObject().name() + "x" + floatText(at.x) + "y" + floatText(at.y) + " ";
+    log().error("Report code: {}", reportCode);
     if (ReportPanel)
         ReportPanel->setActive(true);
     // The label keeps what it showed and gets the whole code again after it.

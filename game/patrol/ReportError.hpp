@@ -13,7 +13,8 @@ class Text;
 namespace game {
 
 // A zone that nothing should ever enter (behind a wall, off the grid). Whatever does is written up
-// as "{name}x{x}y{y} " on a report panel, so a player who meets the bug can read the code out to us.
+// as "{name}x{x}y{y} " on a report panel, so a player who meets the bug can read the code out to us,
+// and the whole code so far goes to the log as an error.
 class ReportError : public engine::Script {
 public:
     std::string reportCode; // every intrusion of this scene, oldest first

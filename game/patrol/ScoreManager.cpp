@@ -139,6 +139,8 @@ void ScoreManager::CalculateFinalScore() {
     save.save(keys::requiredXP, CalculateXPFromLevel(level + 1) - TotalXP);
 
     awardSanitizer(levelBefore, level);
+    payLevelCoins(levelBefore, level);
+    recordBestScore();
     sendDayComplete();
     submitScores(level);
     ShowScoring();
@@ -151,6 +153,25 @@ void ScoreManager::awardSanitizer(int fromLevel, int toLevel) {
     for (int level = fromLevel; level <= toLevel; ++level)
         if (paysSanitizer(level))
             save.save(keys::availableSanitizer, save.load(keys::availableSanitizer, 0) + 1);
+}
+
+// Paid here, with the level they come with, rather than as the count-up passes each level: a
+// player who leaves the panel before the bar gets there must not lose them.
+void ScoreManager::payLevelCoins(int fromLevel, int toLevel) {
+    SaveGame save(engine().persistentDataPath(), engine().log());
+    for (int level = fromLevel + 1; level <= toLevel; ++level)
+        LevelBonus::payCoins(save, level);
+}
+
+// The menu's best scores are the campaign's: a player's own day may carry any number, even that
+// of a shipped day, and must not stand in for it.
+void ScoreManager::recordBestScore() {
+    if (DayManager::instance && !DayManager::instance->campaignDay)
+        return;
+    SaveGame save(engine().persistentDataPath(), engine().log());
+    const auto best = keys::dayBestScore(dayNumber());
+    if (XPGenerated > save.load(best, 0))
+        save.save(best, XPGenerated);
 }
 
 int ScoreManager::dayNumber() const {
@@ -219,8 +240,8 @@ void ScoreManager::ShowScoring() {
 
 // About two seconds of count-up: 100 steps, each showing the next hundredth of every amount. The
 // shares are worked out from the totals at each step rather than added up, so the last step lands
-// exactly on them: a win that ends right on a level boundary reaches that level (and pays its
-// coins), and the bar ends on the XP that was saved.
+// exactly on them: a win that ends right on a level boundary reaches that level (and shows its
+// rewards), and the bar ends on the XP that was saved.
 engine::Routine ScoreManager::scoringDisplay() {
     co_await engine::NextFrame{};
 
@@ -263,20 +284,23 @@ engine::Routine ScoreManager::scoringDisplay() {
     }
 }
 
-// What the next level will pay, rebuilt at every step of the count-up.
+// What the next level will pay, rebuilt at every step of the count-up: its own coins, and its
+// bottle only when it pays one.
 void ScoreManager::showNextLevelPreview() {
     clearNextLevelShownRewards();
-    addReward(currentLevel, true, "", false);
-    if (currentLevel <= 20)
-        addReward(currentLevel, true, "dna", false);
-    addReward(currentLevel, true, "sanitizer", false);
+    const int next = currentLevel + 1;
+    addReward(next, true, "", false);
+    if (next <= 20)
+        addReward(next, true, "dna", false);
+    if (paysSanitizer(next))
+        addReward(next, true, "sanitizer", false);
     show(nextLevelText, fmt::format("Level {}+", currentLevel));
 }
 
-// The rewards of the level just reached: its coins are paid here, its bottle was already saved
-// with the final score.
+// The rewards of the level just reached, as the bar passes it. They were paid with the final
+// score (coins and bottle alike); this shows what was paid.
 void ScoreManager::GetBonuses() {
-    addReward(currentLevel, true, "", true);
+    addReward(currentLevel, true, "", false);
     if (showsSecondCoins(currentLevel))
         addReward(currentLevel, false, "", false);
     if (paysSanitizer(currentLevel))

@@ -17,9 +17,9 @@ namespace game {
 class Timer;
 
 // Scoring of a patrol day: each catch feeds the catch count, the time bonus and the multiplier
-// chain; the win turns them into experience points, a level, sanitizer awards, the day-complete
-// event and the event score, and the day-complete panel counts it all up, paying level-up coins as
-// the bar passes each level.
+// chain; the win turns them into experience points, a level, its coins and sanitizer awards, the
+// day's best score, the day-complete event and the event score, and the day-complete panel counts
+// it all up, showing each level's rewards as the bar passes it.
 class ScoreManager : public engine::Script {
 public:
     static engine::Handle<ScoreManager> instance;
@@ -76,6 +76,8 @@ public:
 
 private:
     void awardSanitizer(int fromLevel, int toLevel);
+    void payLevelCoins(int fromLevel, int toLevel);
+    void recordBestScore(); // the day's score, under "day{day}BestScore" when it beats the last
     void sendDayComplete();
     void submitScores(int level);
     engine::Routine scoringDisplay();

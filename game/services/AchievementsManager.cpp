@@ -1,5 +1,6 @@
 #include "game/services/AchievementsManager.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "game/foundation/SaveKeys.hpp"
 #include "game/services/LongLivedService.hpp"
@@ -16,8 +17,24 @@ void AchievementsManager::onDestroy() {
     forgetInstance(*this, instance);
 }
 
+const std::vector<AchievementsManager::Achievement>& AchievementsManager::all() {
+    static const std::vector<Achievement> list{
+        {"tutorialComplete", "Learner officer", "Finish the guided first day."},
+        {"level5Complete", "Day 5 done", "Win day 5."},
+        {"level9Complete", "Day 9 done", "Win day 9."},
+        {"level10Complete", "Day 10 done", "Win day 10."},
+        {"WonWithFullHealth", "Not a scratch", "Win a day without losing any health."},
+    };
+    return list;
+}
+
+// Saved once: the hooks run again at every later win that meets them.
 void AchievementsManager::unlock(const std::string& achievement) {
     unlocked.push_back(achievement);
+    SaveGame save(engine().persistentDataPath(), engine().log());
+    const auto key = keys::achievementUnlocked(achievement);
+    if (!save.load(key, false))
+        save.save(key, true);
 }
 
 void AchievementsManager::Achievement_tutorialComplete() {

@@ -10,9 +10,19 @@ namespace game {
 
 // The achievement service: created once, it lives for the rest of the run. There is no online
 // service behind it yet, so each unlock is logged and kept in `unlocked`, in call order, which is
-// exactly what a real service would be sent.
+// exactly what a real service would be sent; and it is saved under "achievement{Name}", so the
+// menu's achievements panel can show what the player has and what is still to get.
 class AchievementsManager : public engine::Script {
 public:
+    // One achievement the game can unlock, as the player reads it.
+    struct Achievement {
+        std::string name; // as unlocked and saved
+        std::string title;
+        std::string howTo;
+    };
+    // Every achievement that a hook below can unlock, in the order the panel lists them.
+    static const std::vector<Achievement>& all();
+
     static engine::Handle<AchievementsManager> instance;
 
     bool initLeaderBoardsValueUpdated = false; // kept for the scenes that set it; nothing reads it

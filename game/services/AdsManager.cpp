@@ -22,6 +22,7 @@ void AdsManager::onDestroy() {
 void AdsManager::LoadAdInterstitial(float maxTime, float countAdded) {
     maxTimeTillShow = maxTime;
     currentCount += countAdded;
+    log().info("Advert occasion: count {} of {}", currentCount, countTillShow);
     // The time-out starts first but needs the advert routine's handle, filled in just after.
     auto advert = std::make_shared<engine::RoutineHandle>();
     startRoutine(timeOut(advert));
@@ -40,14 +41,15 @@ engine::Routine AdsManager::showWhenDue() {
     if (currentCount != static_cast<float>(countTillShow))
         co_return;
     co_await engine::WaitForSecondsRealtime{showDelaySeconds};
-    showAdvert();
+    advertBreak();
     co_await engine::NextFrame{};
     currentCount = 0;
 }
 
-void AdsManager::showAdvert() {
-    ++advertsShown;
-    log().info("Advert {} shown", interstitialAd);
+// Where a phone build would show the placement; here the break is only noted.
+void AdsManager::advertBreak() {
+    ++advertBreaks;
+    log().info("Advert break due ({}): no advertising service, nothing is shown", interstitialAd);
 }
 
 } // namespace game

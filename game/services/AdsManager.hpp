@@ -11,7 +11,8 @@ namespace game {
 // The advert service, kept across scene loads. It paces full-screen adverts: each occasion (a
 // scene with a ShowAds) adds to a count, and an advert falls due when the count lands exactly on
 // countTillShow; a request that is not shown within its time-out is dropped. There is no
-// advertising service behind it yet: a due advert is logged and counted in `advertsShown`.
+// advertising service behind it: each occasion and each break that falls due is logged (the break
+// is counted in `advertBreaks`), and nothing is shown in its place.
 class AdsManager : public engine::Script {
 public:
     static engine::Handle<AdsManager> instance;
@@ -22,7 +23,7 @@ public:
     std::string interstitialAd = "InterstitialVideo";
     float maxTimeTillShow = 0;
     std::string PlayStoreID;
-    int advertsShown = 0;
+    int advertBreaks = 0; // breaks that fell due
 
     static constexpr float showDelaySeconds = 0.2f; // real time
 
@@ -37,7 +38,7 @@ public:
 private:
     engine::Routine timeOut(std::shared_ptr<const engine::RoutineHandle> advert);
     engine::Routine showWhenDue();
-    void showAdvert();
+    void advertBreak();
 };
 
 } // namespace game

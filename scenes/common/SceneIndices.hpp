@@ -9,6 +9,9 @@ struct SceneIndices {
     static constexpr int tutorial = 2; // day 0
     static constexpr int firstDay = 3; // day N is at firstDay + N - 1
     static constexpr int dayCount = 12;
+
+    // Where day `day` of the campaign sits (the tutorial is day 0).
+    static constexpr int ofDay(int day) { return tutorial + day; }
 };
 
 } // namespace scenes

@@ -37,11 +37,14 @@ std::shared_ptr<const engine::AnimatorController> overlayController() {
 
     engine::AnimatorControllerBuilder machine;
     machine.addTrigger("Start");
+    machine.addTrigger("Lift");
     machine.addState("Reveal", std::move(reveal));
     machine.addState("Idle");
     machine.addState("Cover", std::move(cover));
     machine.addTransition("Reveal", "Idle").afterExitTime(1);
     machine.addAnyStateTransition("Cover").whenTriggered("Start").canTransitionToSelf(false);
+    // A load that could not happen: the scene shows again and takes its taps.
+    machine.addAnyStateTransition("Reveal").whenTriggered("Lift").canTransitionToSelf(false);
     return machine.build();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/menus/ActivateObjects.hpp"
+#include "game/menus/BackKeyButton.hpp"
+#include "game/menus/ContinueCampaign.hpp"
 #include "game/menus/LevelSelectButton.hpp"
 #include "game/menus/LockdownLocksManager.hpp"
 #include "scenes/common/Art.hpp"
@@ -74,8 +76,11 @@ engine::GameObject& buildLevelSelectPanel(const MenuWiring& w) {
 
     widgets::makeLabel(w.engine, content, "LevelSelectTitle", "Choose a day", 72, palette::ink,
                        {gridSize.x, 96}, engine::Alignment::MiddleCenter, true);
-    widgets::makeLabel(w.engine, content, "LevelSelectHint", "Win a day to open the next one", 40,
-                       palette::inkSoft, {gridSize.x, 56});
+    engine::Text& hint = widgets::makeLabel(w.engine, content, "LevelSelectHint",
+                                            "Win a day to open the next one", 40, palette::inkSoft,
+                                            {gridSize.x, 56});
+    if (w.continueCampaign)
+        w.continueCampaign->levelSelectLine = &hint;
 
     engine::GameObject& grid = w.engine.createObject("DayGrid", &content);
     engine::RectTransform::of(grid).setSizeDelta(gridSize);
@@ -91,6 +96,7 @@ engine::GameObject& buildLevelSelectPanel(const MenuWiring& w) {
     engine::Button& back =
         widgets::makeButton(w.engine, content, "BackButton", "Back", widgets::quietButton(), backButton);
     back.onClick.add(engine::Handle(w.levelSelectSwitch), &game::ActivateObjects::deactivateObjects);
+    back.gameObject().addComponent<game::BackKeyButton>();
 
     panel.setActive(false);
     return panel;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/menus/ActivateObjects.hpp"
+#include "game/menus/ContinueCampaign.hpp"
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/PlayNextDay.hpp"
 #include "game/menus/sceneManager.hpp"
@@ -79,7 +80,12 @@ engine::Animator& buildMainPanel(MenuWiring& w) {
     buildPlayButton(w, content);
     engine::Button& continueButton = widgets::makeButton(w.engine, content, "ContinueButton", "Continue",
                                                          widgets::secondaryButton(), wideButton);
-    continueButton.onClick.add(engine::Handle(w.scenes), &game::sceneManager::ContinueScene);
+    auto& continueCampaign = continueButton.gameObject().addComponent<game::ContinueCampaign>();
+    continueCampaign.firstDayIndex = SceneIndices::firstDay;
+    continueCampaign.lastDayIndex = SceneIndices::ofDay(SceneIndices::dayCount);
+    continueCampaign.levelSelect = &w.levelSelectSwitch;
+    continueButton.onClick.add(engine::Handle(continueCampaign), &game::ContinueCampaign::Continue);
+    w.continueCampaign = &continueCampaign;
     engine::Button& levels = widgets::makeButton(w.engine, content, "LevelsButton", "Choose a day",
                                                  widgets::secondaryButton(), wideButton);
     levels.onClick.add(engine::Handle(w.levelSelectSwitch), &game::ActivateObjects::activateObjects);

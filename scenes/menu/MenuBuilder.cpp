@@ -7,6 +7,7 @@
 #include "game/menus/ActivateObjects.hpp"
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/menus/ScreenOrientation.hpp"
 #include "game/menus/sceneManager.hpp"
 #include "scenes/arena/ArenaQuizPanel.hpp"
 #include "scenes/common/Art.hpp"
@@ -16,6 +17,7 @@
 #include "scenes/menu/MenuPanels.hpp"
 #include "scenes/common/Widgets.hpp"
 #include "scenes/common/PanelAnimations.hpp"
+#include "scenes/common/FocusRing.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 
 namespace scenes {
@@ -65,6 +67,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     outside.contactEmail = links.contactEmail;
     outside.ZIQEmail = links.eventEmail;
     auto& levelSelectSwitch = managers.addComponent<game::ActivateObjects>();
+    managers.addComponent<game::ScreenOrientation>().SetOrientationToVertical = true;
 
     engine::GameObject& canvas = widgets::makeCanvas(engine, "Menu");
     buildBackdrop(engine, canvas.transform());
@@ -76,11 +79,13 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     animations.SettingsPanel = &menu::buildSettingsPanel(wiring);
     engine::GameObject& levelSelect = menu::buildLevelSelectPanel(wiring);
     animations.imageAnimator = &menu::buildSlidingPicture(wiring);
+    menu::buildPlayGamesPanels(wiring, animations.mainPanel->gameObject());
 
     levelSelectSwitch.ToActivateObjects = {&levelSelect};
     levelSelectSwitch.ToDisableObjects = {&animations.mainPanel->gameObject()};
 
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine);
+    buildFocusRing(engine);
     buildBackgroundMusic(engine);
 }
 

@@ -12,6 +12,7 @@ class Transform;
 
 namespace game {
 class ActivateObjects;
+class ContinueCampaign;
 class MenuAnimationsManager;
 class MenuManager;
 class sceneManager;
@@ -31,6 +32,8 @@ struct MenuWiring {
     // The grid of the main panel's smaller doors (How to play, the lab, the arena, the garage, ...),
     // filled by addFeatureTile; set by buildMainPanel.
     engine::Transform* featureGrid = nullptr;
+    // The Continue button's script, which the level select gives its line to; set by buildMainPanel.
+    game::ContinueCampaign* continueCampaign = nullptr;
 };
 
 // Where the panels sit: centred below the header, which takes the top of the screen.
@@ -46,6 +49,9 @@ engine::Button& addFeatureTile(const MenuWiring& wiring, const std::string& name
 engine::Animator& buildSettingsPanel(const MenuWiring& wiring);
 // The twelve day buttons with their locks, and the way back. Built inactive.
 engine::GameObject& buildLevelSelectPanel(const MenuWiring& wiring);
+// The Play Games doors of the feature grid, "Best scores" and "Achievements", and the local
+// panels they open in place of `mainPanel`. Built inactive.
+void buildPlayGamesPanels(const MenuWiring& wiring, engine::GameObject& mainPanel);
 // The police car that drives along the road between the main panel and the settings. Built inactive.
 engine::Animator& buildSlidingPicture(const MenuWiring& wiring);
 

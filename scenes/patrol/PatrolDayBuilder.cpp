@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/menus/ScreenOrientation.hpp"
 #include "game/menus/sceneManager.hpp"
 #include "game/patrol/CubeTextManager.hpp"
 #include "game/patrol/DayManager.hpp"
@@ -9,9 +10,11 @@
 #include "game/patrol/LevelProgressEvents.hpp"
 #include "game/patrol/PauseInputHandler.hpp"
 #include "game/patrol/ScoreManager.hpp"
+#include "game/services/ShowAds.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/FocusRing.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 #include "scenes/patrol/DaySounds.hpp"
 #include "game/patrol/DayTimeControl.hpp"
@@ -20,6 +23,7 @@
 #include "scenes/patrol/PatrolPanelsBuilder.hpp"
 #include "game/patrol/PatrolShortcuts.hpp"
 #include "scenes/patrol/PatrolWorldBuilder.hpp"
+#include "scenes/patrol/ReportZoneBuilder.hpp"
 
 namespace scenes {
 
@@ -44,12 +48,16 @@ PatrolDay PatrolDayBuilder::build() {
     world.buildCamera();
     world.buildWalls();
     world.buildExitSigns();
+    buildReportZone(engine_, level_);
     day_.trace->player = day_.car;
 
     PatrolHudBuilder(engine_, level_, day_).build();
-    auto& scenes = engine_.createObject("SceneFlow").addComponent<game::sceneManager>();
+    engine::GameObject& flow = engine_.createObject("SceneFlow");
+    flow.addComponent<game::ScreenOrientation>().SetOrientationToVertical = true; // laid out upright
+    auto& scenes = flow.addComponent<game::sceneManager>();
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine_);
     PatrolPanelsBuilder(engine_, level_, day_, scenes, offersNextDay()).build();
+    buildFocusRing(engine_);
     buildInput();
 
     // "Calculate Directions" needs the tiles' colliders, which count once their creation calls
@@ -67,10 +75,15 @@ void PatrolDayBuilder::buildRules() {
     engine::GameObject& referee = engine_.createObject("Referee");
     auto& days = referee.addComponent<game::DayManager>();
     days.currentDay = level_.day;
+    // A day at its own place in the build list belongs to the campaign; a player's own day is
+    // added after the list.
+    days.campaignDay = level_.day <= SceneIndices::dayCount && buildIndex_ == SceneIndices::ofDay(level_.day);
     auto& manager = referee.addComponent<game::GameManager>();
     auto& score = referee.addComponent<game::ScoreManager>();
     auto& trace = referee.addComponent<game::LevelProgressEvents>();
     referee.addComponent<game::CubeTextManager>().TipsToShow = level_.tips;
+    // Every day is an advert occasion, paced by the long-lived advert service.
+    referee.addComponent<game::ShowAds>();
     auto& clock = referee.addComponent<game::DayTimeControl>();
     clock.referee = &manager;
     buildDaySounds(engine_);

@@ -22,6 +22,7 @@
 #include "scenes/common/Widgets.hpp"
 #include "game/patrol/CheckpointPlacerToggle.hpp"
 #include "game/patrol/DayTimeControl.hpp"
+#include "game/patrol/DriveModeSwitch.hpp"
 #include "scenes/patrol/HudArt.hpp"
 #include "scenes/patrol/HudLayout.hpp"
 #include "engine/ui/LiveLabel.hpp"
@@ -126,6 +127,7 @@ void PatrolHudBuilder::buildPauseButton(Transform& bar) {
     widgets::place(button.gameObject(), topLeft, topLeft, {margin, -margin}, size);
     icon(engine_, button.transform(), "Icon", hudArt::pauseIcon(), centre, {0, 0}, {80, 80});
     button.onClick.add(engine::Handle(*day_.clock), &game::DayTimeControl::Pause);
+    button.setNavigable(false); // it has keys of its own, and arrows drive the car
     day_.pauseButton = &button;
 }
 
@@ -192,12 +194,19 @@ void PatrolHudBuilder::buildHealthBar(Transform& bar) {
     GameObject& heart = icon(engine_, health.transform(), "Heart", hudArt::heart(), left, {}, {76, 76});
     widgets::place(heart, left, right, {-16, 0}, {76, 76}); // just left of the bar
 
-    GameObject& fill = engine_.createObject("Fill", &health.transform());
+    // The fill grows inside an inset area rather than carrying the inset itself: a fill with a
+    // negative size would still show a sliver at zero health.
+    GameObject& area = engine_.createObject("FillArea", &health.transform());
+    auto& areaRect = engine::RectTransform::of(area);
+    areaRect.setAnchors({0, 0}, {1, 1});
+    areaRect.setSizeDelta({-12, -12});
+    areaRect.setAnchoredPosition({0, 0});
+    GameObject& fill = engine_.createObject("Fill", &area.transform());
     fill.addComponent<engine::Image>().setColor(colors::health);
     fill.getComponent<engine::Image>()->setRaycastTarget(false);
     auto& fillRect = engine::RectTransform::of(fill);
     fillRect.setAnchors({0, 0}, {1, 1});
-    fillRect.setSizeDelta({-12, -12});
+    fillRect.setSizeDelta({0, 0});
     fillRect.setAnchoredPosition({0, 0});
 
     auto& slider = health.addComponent<engine::Slider>();
@@ -240,6 +249,7 @@ void PatrolHudBuilder::buildSanitizer(Transform& canvas) {
         return fmt::format("x{}", bottles ? bottles->sanitizerAmount : 0);
     };
     day_.sanitizer = &handler;
+    button.setNavigable(false);
     day_.sanitizerButton = &button;
 }
 
@@ -276,6 +286,7 @@ void PatrolHudBuilder::buildCheckpoints(Transform& canvas) {
                                                                      fmt::format("Checkpoint icon {}", i + 1),
                                                                      hudArt::barrierIcon(), {40, 40}));
 
+    day_.driver->tapsTakenBy = &banner; // a tap while placing is for a barrier, not the car
     auto& toggle = button.gameObject().addComponent<game::CheckpointPlacerToggle>();
     toggle.placer = &banner;
     toggle.roads = day_.roads;
@@ -285,6 +296,7 @@ void PatrolHudBuilder::buildCheckpoints(Transform& canvas) {
 
     day_.placer = &placer;
     day_.placerToggle = &toggle;
+    button.setNavigable(false);
     day_.checkpointButton = &button;
 }
 
@@ -303,6 +315,17 @@ void PatrolHudBuilder::buildJoystick(Transform& canvas) {
     stick.setBackground(&engine::RectTransform::of(base));
     stick.setHandle(&engine::RectTransform::of(knob));
     day_.driver->joystick = &stick;
+
+    // The player may drive by tapping the road instead (a setting): the day then starts without
+    // the joystick, and this line stands where it was.
+    engine::Text& tapHint = label(engine_, canvas, "TapToDriveHint", "Tap a road to drive there", 38,
+                                  palette::onBlueSoft, bottom, {0, 60}, {area.x, 60}, Alignment::MiddleCenter,
+                                  false);
+    tapHint.setRaycastTarget(false);
+    auto& mode = pad.addComponent<game::DriveModeSwitch>();
+    mode.driver = day_.driver;
+    mode.joystickArea = &pad;
+    mode.tapHint = &tapHint.gameObject();
 }
 
 } // namespace scenes

@@ -128,7 +128,12 @@ void PatrolPanelsBuilder::buildCompletedPanel(Transform& canvas) {
     GameObject& panel = dimmedPanel(engine_, canvas, "CompletedPanel");
     GameObject& c = card(engine_, panel, {940, hasNextDay_ ? 1420.0f : 1270.0f}, 16);
     line(engine_, c, "Title", "Day complete!", 80, palette::policeBlue, 110, true);
-    line(engine_, c, "Subtitle", "The streets are safe again. Well done!", 38, palette::inkSoft, 60);
+    // A Survive day is won with its violators still on the loose: it is held, not cleared.
+    const bool survive = level_.type == game::Timer::GameType::Survive;
+    line(engine_, c, "Subtitle",
+         survive ? "You held out until the clock ran out. Well done!"
+                 : "The streets are safe again. Well done!",
+         38, palette::inkSoft, 60);
 
     game::ScoreManager& score = *day_.score;
     score.winScoreText = &row(engine_, c, "CatchesRow", "Catches", "0 XP");

@@ -3,7 +3,9 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/menus/BackKeyButton.hpp"
 #include "game/menus/sceneManager.hpp"
+#include "scenes/common/FocusRing.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/SceneIndices.hpp"
 #include "scenes/common/Widgets.hpp"
@@ -28,6 +30,8 @@ void buildPlaceholderScene(engine::Engine& engine, const std::string& title, con
         if (handle)
             handle->LoadScene(SceneIndices::menu);
     });
+    back.gameObject().addComponent<game::BackKeyButton>();
+    buildFocusRing(engine);
 }
 
 } // namespace scenes

@@ -143,6 +143,36 @@ INSTANTIATE_TEST_SUITE_P(Table, InputAxisTest,
                                            AxisCase{{"D"}, -0.8f, 0.5f, 1, 0.5f},   // a key wins
                                            AxisCase{{}, 7.0f, -7.0f, 1, -1}));      // clamped
 
+// A pad's buttons are down, held and up like keys; its East button is the back key, and its d-pad
+// drives the axes as the arrow keys do.
+TEST_F(InputTest, GamepadButtonsAreDownHeldAndUpAndTheDpadMakesTheAxes) {
+    queue.gamepadButtonDown(GamepadButton::South);
+    queue.gamepadButtonDown(GamepadButton::DpadLeft);
+    queue.gamepadButtonDown(GamepadButton::DpadUp);
+    frames(1);
+    EXPECT_TRUE(input.gamepadButtonDown(GamepadButton::South));
+    EXPECT_TRUE(input.gamepadButtonHeld(GamepadButton::South));
+    EXPECT_FALSE(input.gamepadButtonDown(GamepadButton::West));
+    EXPECT_FALSE(input.backDown());
+    EXPECT_FLOAT_EQ(input.horizontal(), -1);
+    EXPECT_FLOAT_EQ(input.vertical(), 1);
+
+    queue.gamepadButtonDown(GamepadButton::South); // a second down of a held button means nothing
+    queue.gamepadButtonUp(GamepadButton::DpadLeft);
+    queue.gamepadButtonPress(GamepadButton::East);
+    frames(1);
+    EXPECT_FALSE(input.gamepadButtonDown(GamepadButton::South));
+    EXPECT_TRUE(input.gamepadButtonHeld(GamepadButton::South));
+    EXPECT_TRUE(input.gamepadButtonUp(GamepadButton::DpadLeft));
+    EXPECT_TRUE(input.backDown());
+    EXPECT_FLOAT_EQ(input.horizontal(), 0);
+
+    queue.gamepadButtonUp(GamepadButton::North); // never pressed
+    frames(1);
+    EXPECT_FALSE(input.gamepadButtonUp(GamepadButton::North));
+    EXPECT_FALSE(input.backDown());
+}
+
 TEST_F(InputTest, TypedTextLastsOneFrame) {
     queue.text("ab");
     queue.text("\xC3\xA9"); // é

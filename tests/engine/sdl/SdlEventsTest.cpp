@@ -120,6 +120,35 @@ TEST_F(SdlEventsTest, TheLeftStickIsTheAxesWithUpPositive) {
     EXPECT_FLOAT_EQ(input().vertical(), 1);
 }
 
+// SDL names face buttons by the Xbox layout: A is South, B East (the back key), X West, Y North.
+TEST_F(SdlEventsTest, PadButtonsArriveByTheirPlaceAndUnpluggingLetsThemGo) {
+    auto button = [](Uint32 type, Uint8 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = which;
+        return e;
+    };
+    deliver({button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)});
+    EXPECT_TRUE(input().gamepadButtonDown(GamepadButton::South));
+    EXPECT_TRUE(input().backDown());
+    EXPECT_FLOAT_EQ(input().horizontal(), -1);
+    deliver({button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+             button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y)});
+    EXPECT_TRUE(input().gamepadButtonUp(GamepadButton::South));
+    EXPECT_TRUE(input().gamepadButtonDown(GamepadButton::North));
+
+    SDL_Event unplugged{};
+    unplugged.type = SDL_CONTROLLERDEVICEREMOVED;
+    unplugged.cdevice.which = 99;
+    deliver({unplugged});
+    EXPECT_FALSE(input().gamepadButtonHeld(GamepadButton::North));
+    EXPECT_FALSE(input().gamepadButtonHeld(GamepadButton::DpadLeft));
+    EXPECT_FLOAT_EQ(input().horizontal(), 0);
+}
+
 TEST_F(SdlEventsTest, FocusAndMinimisingReachScriptsOncePerChange) {
     engine.createObject("listener").addComponent<Recorder>(journal, "s");
     frames(1);
@@ -172,6 +201,49 @@ TEST_F(SdlEventsTest, AResizedWindowResizesTheScreenAndTheNextFrame) {
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width, 300);
     EXPECT_EQ(pixels->height, 400);
+}
+
+// A scene that asks for landscape turns the portrait window (the game's own resize reported back
+// is not the player's); once the player sizes the window, requests leave it as they have it.
+TEST_F(SdlEventsTest, AnOrientationRequestTurnsTheWindowUntilThePlayerSizesIt) {
+    auto windowSize = [&] {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->window(), &w, &h);
+        return std::pair{w, h};
+    };
+    auto resized = [](std::pair<int, int> size) {
+        SDL_Event e = windowEvent(SDL_WINDOWEVENT_RESIZED);
+        e.window.data1 = size.first;
+        e.window.data2 = size.second;
+        return e;
+    };
+    engine.screen().requestedOrientation = Screen::Orientation::Landscape;
+    events->pump(engine);
+    const auto turned = windowSize();
+    EXPECT_GT(turned.first, turned.second);
+    EXPECT_EQ(engine.screen().orientation(), Screen::Orientation::Landscape);
+
+    deliver({resized(turned)});
+    engine.screen().requestedOrientation = Screen::Orientation::Portrait;
+    events->pump(engine);
+    EXPECT_LT(windowSize().first, windowSize().second) << "the game's own resize was not the player's";
+    EXPECT_EQ(engine.screen().orientation(), Screen::Orientation::Portrait);
+
+    SDL_SetWindowSize(window->window(), 600, 400);
+    deliver({resized({600, 400})});
+    events->pump(engine);
+    EXPECT_EQ(windowSize(), (std::pair{600, 400})) << "the player's size stays";
+}
+
+// A window size the player chose on the command line is theirs from the start.
+TEST_F(SdlEventsTest, AWindowSizedByThePlayerIgnoresOrientationRequests) {
+    SdlEvents chosen(window, /*playerSized=*/true);
+    engine.screen().requestedOrientation = Screen::Orientation::Landscape;
+    chosen.pump(engine);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->window(), &w, &h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/menus/ActivateObjects.hpp"
 #include "game/menus/DontDestroy.hpp"
 #include "game/menus/EnableAtStart.hpp"
+#include "game/menus/ScreenOrientation.hpp"
 #include "game/menus/StartChildrenWithDelay.hpp"
 #include "game/patrol/PatrolFixture.hpp"
 
@@ -23,6 +24,21 @@ protected:
         return pattern;
     }
 };
+
+// The scene's wish reaches the engine's screen when the scene starts, for the platform to answer.
+TEST_F(SceneScriptsTest, ScreenOrientationAsksTheScreenForItsOrientationAtStart) {
+    for (const auto& [vertical, wanted] : {std::pair{false, engine::Screen::Orientation::Landscape},
+                                           std::pair{true, engine::Screen::Orientation::Portrait}}) {
+        game::ScreenOrientation* orientation = nullptr;
+        scene([&] {
+            orientation = &object("Orientation").addComponent<game::ScreenOrientation>();
+            orientation->SetOrientationToVertical = vertical;
+        });
+        frames(1);
+        EXPECT_EQ(engine.screen().requestedOrientation, wanted);
+        EXPECT_EQ(orientation->requestedOrientation(), wanted);
+    }
+}
 
 TEST_F(SceneScriptsTest, ChildrenWithNoDelayComeInOnePerFrameInListOrder) {
     std::vector<engine::GameObject*> children;

@@ -216,6 +216,9 @@ TEST_F(GameManagerTest, TutorialWinSendsItsHookButNeverTheFullHealthOne) {
     EXPECT_FALSE(logged("lvl full health achievement"));
     EXPECT_EQ(stored(game::keys::fullHealthWin), 0);
     EXPECT_EQ(achievements->unlocked, std::vector<std::string>{"tutorialComplete"});
+    EXPECT_TRUE(save().exists("achievementTutorialComplete")) << "kept for the achievements panel";
+    EXPECT_TRUE(save().load(game::keys::achievementUnlocked("tutorialComplete")));
+    EXPECT_FALSE(save().exists(game::keys::achievementUnlocked("WonWithFullHealth")));
 }
 
 TEST_F(GameManagerTest, FullHealthWinIsCountedOnlyAtFullHealth) {
@@ -243,6 +246,10 @@ TEST_F(GameManagerTest, FurthestDayTenUnlocksTheDayFiveNineAndTenHooks) {
     EXPECT_TRUE(logged("lvl 10 Complete"));
     EXPECT_EQ(achievements->unlocked, (std::vector<std::string>{"level5Complete", "level9Complete",
                                                                 "level10Complete", "WonWithFullHealth"}));
+    for (const auto& achievement : game::AchievementsManager::all())
+        EXPECT_EQ(save().load(game::keys::achievementUnlocked(achievement.name)),
+                  achievement.name != "tutorialComplete")
+            << achievement.name;
 }
 
 TEST_F(GameManagerTest, DayStartMarksTheDayAsStarted) {

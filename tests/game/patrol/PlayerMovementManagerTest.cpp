@@ -1,6 +1,8 @@
 #include "game/patrol/PlayerMovementManager.hpp"
 
 #include "engine/pathfinding/Seeker.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/FloatingJoystick.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/patrol/WorldFixture.hpp"
@@ -99,6 +101,43 @@ TEST_F(PlayerMovementManagerTest, NothingHappensWithTheFingerLiftedOrOffTheRoads
     frames(1);
     EXPECT_EQ(target(), at(0, 0)) << "no road within reach of the finger";
     EXPECT_TRUE(seeker->isDone());
+}
+
+// A finger on a control of the screen, or while the checkpoint placer takes the taps, never sends
+// the car anywhere, even with a road under it.
+TEST_F(PlayerMovementManagerTest, TapsOnTheScreensControlsOrWhilePlacingBarriersStayOffTheRoads) {
+    start(false);
+    engine::GameObject* button = nullptr;
+    engine::GameObject* placer = nullptr;
+    scene([&] {
+        auto& canvas = engine.createObject("Hud");
+        canvas.addComponent<engine::Canvas>();
+        button = &engine.createObject("PauseButton", &canvas.transform());
+        engine::RectTransform::of(*button).setAnchors({0, 0}, {1, 1}); // over the whole town
+        button->addComponent<engine::Button>();
+        placer = &engine.createObject("CheckpointPlacer");
+        placer->setActive(false);
+        manager->tapsTakenBy = placer;
+    });
+    const engine::Vector2 road = screenPointOf(at(2, 0));
+    input().pointerDown(engine::mousePointerId, road);
+    frames(1);
+    EXPECT_EQ(target(), at(0, 0)) << "the button took the tap";
+    input().pointerUp(engine::mousePointerId, road);
+    frames(1);
+
+    button->setActive(false);
+    placer->setActive(true);
+    input().pointerDown(engine::mousePointerId, road);
+    frames(1);
+    EXPECT_EQ(target(), at(0, 0)) << "the tap was for a barrier";
+    input().pointerUp(engine::mousePointerId, road);
+    frames(1);
+
+    placer->setActive(false);
+    input().pointerDown(engine::mousePointerId, road);
+    frames(1);
+    EXPECT_EQ(target(), at(2, 0));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/patrol/TextNotifier.hpp"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -49,6 +50,16 @@ TEST(ExperienceLevels, TotalsBeyondTheProductsRangeAndBelowZeroStaySane) {
 
 // --- A day's score -------------------------------------------------------------------------
 
+// One reward item on the panel, as a player reads it.
+struct Item {
+    std::string amount; // "" when hidden
+    bool picture;
+    bool operator==(const Item&) const = default;
+};
+void PrintTo(const Item& i, std::ostream* os) {
+    *os << "{" << i.amount << ", " << i.picture << "}";
+}
+
 class ScoreManagerTest : public patroltest::RulesFixture {
 protected:
     std::string multiplierShown() const { return score->multiplierText->text(); }
@@ -70,14 +81,6 @@ protected:
     }
     // 100 steps of 0.02 s take two 1/60 s frames each.
     void countUp() { seconds(4); }
-    struct Item {
-        std::string amount; // "" when hidden
-        bool picture;
-        bool operator==(const Item&) const = default;
-    };
-    friend void PrintTo(const Item& i, std::ostream* os) {
-        *os << "{" << i.amount << ", " << i.picture << "}";
-    }
     std::vector<Item> rewardItems() const {
         std::vector<Item> items;
         for (engine::Transform* child : rewards->transform().children()) {
@@ -137,9 +140,24 @@ TEST_F(ScoreManagerTest, FiveCatchesAtTripleChainFullHealthAnd42SecondsLeft) {
     EXPECT_EQ(score->nextLevelText->text(), "Level 2+");
     EXPECT_FLOAT_EQ(score->XPAmountImage->fillAmount(), 1030.0f / 1200);
     EXPECT_EQ(score->currentLevel, 2);
-    EXPECT_EQ(stored(game::keys::coins), 1050 + 1100) << "levels 1 and 2 paid as the bar passed them";
-    EXPECT_EQ(rewardItems(), (std::vector<Item>{{"1100", true}, {"", true}, {"Sanitizer", false}}))
-        << "the preview of level 2's rewards";
+    EXPECT_EQ(stored(game::keys::coins), 1050 + 1100) << "levels 1 and 2 paid with the final score";
+    EXPECT_EQ(rewardItems(), (std::vector<Item>{{"1150", true}, {"", true}, {"Sanitizer", false}}))
+        << "the preview of level 3's rewards";
+}
+
+// The day's best score is kept for the menu's best-scores panel; a lower score leaves it.
+TEST_F(ScoreManagerTest, AWinBeatingTheDaysBestScoreIsKept) {
+    engine.sceneList().add("between days", [](engine::Engine&) {});
+    for (const auto& [earlier, gained, kept] : {std::tuple{0, 800, 800}, {1200, 800, 1200}, {500, 800, 800}}) {
+        save().clear();
+        if (earlier)
+            save().save(game::keys::dayBestScore(4), earlier);
+        startDay({.violators = 1});
+        winWorth(gained);
+        EXPECT_EQ(stored(game::keys::dayBestScore(4)), kept) << earlier << " then " << gained;
+        engine.loadScene(0);
+        frames(1);
+    }
 }
 
 TEST_F(ScoreManagerTest, CountUpShowsAHundredthOfEachAmountEvery002Seconds) {
@@ -161,15 +179,17 @@ struct AwardCase {
 
 class LevelAwardsTest : public ScoreManagerTest, public ::testing::WithParamInterface<AwardCase> {};
 
-TEST_P(LevelAwardsTest, BottlesForEveryLevelFromTheStoredOneAndCoinsAsTheBarPasses) {
+// A player who leaves the panel at once keeps every level's coins: the count-up only shows them.
+TEST_P(LevelAwardsTest, BottlesForEveryLevelFromTheStoredOneAndCoinsForEachLevelReachedAtTheWin) {
     const AwardCase& c = GetParam();
     storeProgress(c.xpBefore);
     startDay({.violators = 1});
     winWorth(c.gained);
     EXPECT_EQ(stored(game::keys::availableSanitizer), c.bottles);
     EXPECT_EQ(stored(game::keys::currentLevel), c.levelAfter);
+    EXPECT_EQ(stored(game::keys::coins), c.coins) << "paid with the final score";
     countUp();
-    EXPECT_EQ(stored(game::keys::coins), c.coins);
+    EXPECT_EQ(stored(game::keys::coins), c.coins) << "and not again by the count-up";
     EXPECT_EQ(score->currentLevel, c.levelAfter) << "the bar ends on the saved level";
 }
 
@@ -273,12 +293,11 @@ TEST_F(ScoreManagerTest, MissingLeaderboardIsLoggedButCostsNeitherTheEventScoreN
 struct RewardCase {
     int level;
     std::vector<std::string> amounts; // the items' texts, "" for a hidden one
-    int coinsPaid;
 };
 
 class LevelRewardTest : public ScoreManagerTest, public ::testing::WithParamInterface<RewardCase> {};
 
-TEST_P(LevelRewardTest, LevelReachedShowsItsRewardsAndPaysItsCoinsOnce) {
+TEST_P(LevelRewardTest, LevelReachedShowsItsRewardsAlreadyPaid) {
     const RewardCase& c = GetParam();
     startDay({});
     score->currentLevel = c.level;
@@ -288,21 +307,37 @@ TEST_P(LevelRewardTest, LevelReachedShowsItsRewardsAndPaysItsCoinsOnce) {
     for (const Item& item : rewardItems())
         amounts.push_back(item.amount);
     EXPECT_EQ(amounts, c.amounts);
-    EXPECT_EQ(stored(game::keys::coins), c.coinsPaid);
+    EXPECT_FALSE(save().exists(game::keys::coins)) << "the final score paid them";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, LevelRewardTest,
-    ::testing::Values(RewardCase{10, {"1500", "1500"}, 1500}, RewardCase{14, {"1700", "1700"}, 1700},
-                      RewardCase{19, {"1950", "1950"}, 1950}, RewardCase{11, {"1550", "Sanitizer"}, 1550},
-                      RewardCase{15, {"1750"}, 1750}, RewardCase{1, {"1050", "Sanitizer"}, 1050}));
+    ::testing::Values(RewardCase{10, {"1500", "1500"}}, RewardCase{14, {"1700", "1700"}},
+                      RewardCase{19, {"1950", "1950"}}, RewardCase{11, {"1550", "Sanitizer"}},
+                      RewardCase{15, {"1750"}}, RewardCase{1, {"1050", "Sanitizer"}}));
 
-TEST_F(ScoreManagerTest, PreviewLeavesOutTheCurePointAboveLevel20) {
-    storeProgress(ScoreManager::CalculateXPFromLevel(21));
+struct PreviewCase {
+    int level;
+    std::vector<Item> preview;
+};
+
+class PreviewTest : public ScoreManagerTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+// "Rewards of the next level": what the level after the player's own pays, its bottle only when it
+// pays one, and the cure point only up to level 20.
+TEST_P(PreviewTest, PreviewShowsTheNextLevelsRewards) {
+    const PreviewCase& c = GetParam();
+    storeProgress(ScoreManager::CalculateXPFromLevel(c.level));
     startDay({.violators = 1});
     winWorth(10);
     countUp();
-    EXPECT_EQ(rewardItems(), (std::vector<Item>{{"2050", true}, {"Sanitizer", false}}));
+    EXPECT_EQ(rewardItems(), c.preview) << "at level " << c.level;
 }
+
+INSTANTIATE_TEST_SUITE_P(Preview, PreviewTest,
+                         ::testing::Values(PreviewCase{0, {{"1050", true}, {"", true}, {"Sanitizer", false}}},
+                                           PreviewCase{3, {{"1200", true}, {"", true}}}, // level 4: no bottle
+                                           PreviewCase{19, {{"2000", true}, {"", true}}},
+                                           PreviewCase{21, {{"2100", true}, {"Sanitizer", false}}}));
 
 } // namespace

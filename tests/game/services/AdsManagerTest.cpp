@@ -38,7 +38,7 @@ protected:
             seconds(1);
             EXPECT_TRUE(game::AdsManager::instance);
             seen.push_back(
-                {game::AdsManager::instance->advertsShown, game::AdsManager::instance->currentCount});
+                {game::AdsManager::instance->advertBreaks, game::AdsManager::instance->currentCount});
         }
         return seen;
     }
@@ -81,7 +81,7 @@ TEST_F(AdPacingTest, ShortTimeOutOfANewerRequestLeavesThePendingAdvertAlone) {
     ads->LoadAdInterstitial(1.5f, 1);  // count 2: due after 0.2 s
     ads->LoadAdInterstitial(0.05f, 1); // count 3: its own advert routine ends at once
     seconds(1);
-    EXPECT_EQ(ads->advertsShown, 1) << "each time-out stops only its own request's advert";
+    EXPECT_EQ(ads->advertBreaks, 1) << "each time-out stops only its own request's advert";
     EXPECT_EQ(ads->currentCount, 0);
 }
 

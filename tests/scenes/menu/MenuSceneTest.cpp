@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -32,6 +33,23 @@ TEST_F(MenuSceneTest, ContinueCoversTheMenuAndOpensTheSceneAfterTheFurthestWonDa
         EXPECT_EQ(engine.activeSceneIndex(), 1) << "still covering";
         seconds(0.15f);
         EXPECT_EQ(engine.activeSceneIndex(), c.expected);
+    }
+}
+
+// After the last day there is no day to continue to (nor, with a save from a build that let a
+// player's own day write it, any scene at all): Continue opens the level select and says why.
+TEST_F(MenuSceneTest, ContinueAfterTheLastDayOpensTheLevelSelectSayingEveryDayIsCleared) {
+    for (int maxDayIndex : {14, 17}) {
+        save().save(game::keys::maxDayCompleted, 12);
+        save().save(game::keys::maxDayIndex, maxDayIndex);
+        openMenu();
+        ASSERT_TRUE(tap("ContinueButton"));
+        seconds(1.1f);
+        EXPECT_EQ(engine.activeSceneIndex(), 1) << maxDayIndex;
+        EXPECT_TRUE(shown("LevelSelectPanel")) << maxDayIndex;
+        EXPECT_EQ(object("LevelSelectHint").getComponent<engine::Text>()->text(),
+                  "Every day is cleared. Well done, officer!");
+        EXPECT_TRUE(object("DayButton12").getComponent<engine::Button>()->interactable());
     }
 }
 
@@ -69,6 +87,48 @@ TEST_F(MenuSceneTest, MainPanelButtonsOpenTheirScenes) {
         seconds(1.1f);
         EXPECT_EQ(engine.activeSceneIndex(), c.expected) << c.button << " " << c.label;
     }
+}
+
+TEST_F(MenuSceneTest, TheMenuAsksForAnUprightScreen) {
+    engine.screen().requestedOrientation = engine::Screen::Orientation::Landscape;
+    openMenu();
+    EXPECT_EQ(engine.screen().requestedOrientation, engine::Screen::Orientation::Portrait);
+}
+
+// Every panel of the menu answers the keyboard: the arrows pick a button, Enter presses it, and
+// Escape (a gamepad's B) is the panel's way back.
+TEST_F(MenuSceneTest, TheKeyboardPicksAndPressesButtonsAndEscapeGoesBack) {
+    openMenu();
+    auto key = [&](const char* name) {
+        engine::Input::of(engine).queue().keyPress(name);
+        frames(1);
+    };
+    auto selected = [&] {
+        engine::Selectable* s = engine::UiSystem::of(engine).selected();
+        return s ? s->gameObject().name() : std::string();
+    };
+    key("Down");
+    EXPECT_EQ(selected(), "PlayButton");
+    key("Down");
+    key("Down");
+    EXPECT_EQ(selected(), "LevelsButton");
+    key("Return");
+    EXPECT_TRUE(shown("LevelSelectPanel"));
+    EXPECT_EQ(selected(), "DayButton1") << "the first open day of the panel that came";
+    key("Escape");
+    EXPECT_FALSE(shown("LevelSelectPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
+
+    seconds(0.8f);
+    engine::UiSystem::of(engine).select(object("SettingsButton").getComponent<engine::Button>());
+    key("Return");
+    seconds(1.4f);
+    EXPECT_TRUE(shown("SettingsPanel"));
+    EXPECT_EQ(selected(), "SoundToggle");
+    engine::Input::of(engine).queue().gamepadButtonPress(engine::GamepadButton::East);
+    seconds(1.4f);
+    EXPECT_FALSE(shown("SettingsPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
 }
 
 TEST_F(MenuSceneTest, QuitButtonQuits) {
@@ -148,6 +208,57 @@ TEST_F(MenuSceneTest, TheSoundSwitchMutesForTheRestOfTheSession) {
     EXPECT_FALSE(toggle->isOn()) << "the menu shows the sound as it stands";
 }
 
+// "Drive with": the joystick until the player picks tapping the road, which is saved at once and
+// shown again by the next menu.
+TEST_F(MenuSceneTest, TheDriveModeChoiceIsSavedAndShownAgain) {
+    openMenu();
+    ASSERT_TRUE(tap("SettingsButton"));
+    seconds(1.4f);
+    auto toggle = [&](const char* name) { return object(name).getComponent<engine::Toggle>(); };
+    EXPECT_TRUE(toggle("DriveJoystickToggle")->isOn());
+    EXPECT_FALSE(toggle("DriveTapToggle")->isOn());
+    ASSERT_TRUE(tap("DriveTapToggle"));
+    EXPECT_EQ(save().load(game::keys::driveMode), "tap");
+    EXPECT_FALSE(toggle("DriveJoystickToggle")->isOn());
+
+    openMenu();
+    ASSERT_TRUE(tap("SettingsButton"));
+    seconds(1.4f);
+    EXPECT_TRUE(toggle("DriveTapToggle")->isOn());
+    ASSERT_TRUE(tap("DriveJoystickToggle"));
+    EXPECT_EQ(save().load(game::keys::driveMode), "joystick");
+}
+
+// The two Play Games doors open local panels: the best score of each day won, and which
+// achievements are unlocked and which are still to get; Back leads to the main panel again.
+TEST_F(MenuSceneTest, BestScoresAndAchievementsOpenLocalPanelsFromTheSavedState) {
+    save().save(game::keys::dayBestScore(2), 2410);
+    save().save(game::keys::achievementUnlocked("level5Complete"), true);
+    openMenu();
+    auto text = [&](const std::string& row, const char* part) {
+        return object(row).transform().find(part)->gameObject().getComponent<engine::Text>()->text();
+    };
+
+    ASSERT_TRUE(tap("BestScoresButton"));
+    EXPECT_TRUE(shown("BestScoresPanel"));
+    EXPECT_FALSE(shown("MainPanel"));
+    EXPECT_EQ(text("BestScoreDay2", "Value"), "2410 XP");
+    EXPECT_EQ(text("BestScoreDay1", "Value"), "not won yet");
+    EXPECT_EQ(text("BestScoreDay12", "Caption"), "Day 12");
+    ASSERT_TRUE(tap("CloseBestScoresButton"));
+    EXPECT_FALSE(shown("BestScoresPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
+
+    seconds(0.5f);
+    ASSERT_TRUE(tap("AchievementsButton"));
+    EXPECT_TRUE(shown("AchievementsPanel"));
+    EXPECT_EQ(object("AchievementsPanelHint").getComponent<engine::Text>()->text(), "1 of 5 unlocked");
+    EXPECT_EQ(text("achievementLevel5Complete", "Value"), "Unlocked");
+    EXPECT_EQ(text("achievementTutorialComplete", "Value"), "Still to get");
+    ASSERT_TRUE(tap("CloseAchievementsButton"));
+    EXPECT_TRUE(shown("MainPanel"));
+}
+
 TEST_F(MenuSceneTest, LinkButtonsOpenTheirAddresses) {
     openMenu();
     ASSERT_TRUE(tap("SettingsButton"));
@@ -160,6 +271,42 @@ TEST_F(MenuSceneTest, LinkButtonsOpenTheirAddresses) {
     EXPECT_EQ(platform.openedUrls(),
               (std::vector<std::string>{links.privacyPolicy, links.storePage, links.instagramPage,
                                         links.contactEmail, links.eventEmail}));
+}
+
+bool covering(engine::GameObject& overlay) {
+    return overlay.getComponent<engine::Animator>()->isInState("Cover");
+}
+
+// Asked for by index with the pointer paused on the menu, or found missing only once the cover is
+// up (the scene after the last one): either way the error names the scene, the menu shows again
+// and takes taps, and a frozen clock stays frozen.
+TEST_F(MenuSceneTest, ASceneNotInTheBuildListIsRefusedAndTheMenuStaysUsable) {
+    openMenu();
+    engine.setTimeScale(0);
+    engine.findObjectOfType<game::sceneManager>()->LoadScene(40);
+    frames(1);
+    EXPECT_TRUE(logged("Scene with build index 40 is not in the build list"));
+    EXPECT_FALSE(covering(object("SceneTransition")));
+    EXPECT_EQ(engine.time().timeScale, 0.0f) << "a refused load leaves the clock alone";
+    seconds(1.2f);
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_TRUE(tap("LevelsButton"));
+    EXPECT_TRUE(shown("LevelSelectPanel"));
+
+    engine.setTimeScale(1);
+    const int last = engine.sceneList().add("MenuAtTheEnd", [](engine::Engine& e) { scenes::buildMenu(e); });
+    engine.loadScene(last);
+    seconds(0.8f);
+    engine.findObjectOfType<game::sceneManager>()->LoadNextLevel();
+    frames(1);
+    EXPECT_TRUE(covering(object("SceneTransition")));
+    seconds(1.1f);
+    EXPECT_TRUE(logged(fmt::format("Scene with build index {} is not in the build list", last + 1)));
+    seconds(0.6f);
+    EXPECT_EQ(engine.activeSceneIndex(), last);
+    EXPECT_FALSE(covering(object("SceneTransition")));
+    EXPECT_TRUE(tap("LevelsButton")) << "the cover lets the taps through again";
+    EXPECT_TRUE(shown("LevelSelectPanel"));
 }
 
 } // namespace

@@ -4,10 +4,16 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/patrol/CheckpointGenerator.hpp"
+#include "game/patrol/HealthBar.hpp"
 #include "game/patrol/LevelProgressEvents.hpp"
+#include "game/patrol/PlayerMovementManager.hpp"
 #include "game/patrol/PowerUpHandler.hpp"
+#include "game/patrol/ReportError.hpp"
 #include "game/patrol/Road.hpp"
 #include "game/patrol/RoadSide.hpp"
 #include "game/patrol/TextNotifier.hpp"
@@ -186,6 +192,49 @@ TEST_F(DayBuild, TheKeysStartTheDayOpenThePlacerAndUseSanitizer) {
     EXPECT_FALSE(day.placerToggle->isOpen());
 }
 
+// A gamepad plays the day's controls: South (A) starts, West (X) opens the placer, North (Y) uses
+// sanitizer, Start pauses and resumes; East (B), the back key, pauses too. On a panel the d-pad and
+// South pick and press its buttons, and Enter does as South.
+TEST_F(DayBuild, AGamepadStartsPlacesBarriersUsesSanitizerAndPauses) {
+    save().save(game::keys::availableSanitizer, 1);
+    listShippedDays();
+    openDay(1);
+    frames(2);
+    auto pad = [&](engine::GamepadButton button) {
+        engine::Input::of(engine).queue().gamepadButtonPress(button);
+        frames(1);
+    };
+    pad(engine::GamepadButton::South);
+    EXPECT_FALSE(day.startPanel->activeSelf());
+    EXPECT_EQ(engine.time().timeScale, 1);
+    pad(engine::GamepadButton::North);
+    EXPECT_EQ(save().load(game::keys::availableSanitizer), 0);
+    pad(engine::GamepadButton::West);
+    EXPECT_TRUE(day.placerToggle->isOpen());
+    pad(engine::GamepadButton::West);
+    EXPECT_FALSE(day.placerToggle->isOpen());
+
+    pad(engine::GamepadButton::Start);
+    EXPECT_TRUE(day.pausePanel->activeSelf());
+    pad(engine::GamepadButton::Start);
+    EXPECT_FALSE(day.pausePanel->activeSelf());
+    pad(engine::GamepadButton::East);
+    EXPECT_TRUE(day.pausePanel->activeSelf());
+    EXPECT_EQ(engine::UiSystem::of(engine).selected(), nullptr) << "the HUD's own buttons are not in the round";
+
+    // On the pause panel: South selects Resume first, then presses it.
+    pad(engine::GamepadButton::South);
+    ASSERT_NE(engine::UiSystem::of(engine).selected(), nullptr);
+    EXPECT_EQ(engine::UiSystem::of(engine).selected()->gameObject().name(), "ResumeButton");
+    pad(engine::GamepadButton::DpadDown);
+    EXPECT_EQ(engine::UiSystem::of(engine).selected()->gameObject().name(), "MenuButton");
+    pad(engine::GamepadButton::DpadUp);
+    engine::Input::of(engine).queue().keyPress("Return");
+    frames(1);
+    EXPECT_FALSE(day.pausePanel->activeSelf());
+    EXPECT_EQ(engine.time().timeScale, 1);
+}
+
 TEST_F(DayBuild, ATapOnAStraightRoadPutsUpABarrierAndCountsIt) {
     listShippedDays();
     openDay(2); // the first day with a barrier
@@ -251,6 +300,88 @@ TEST_F(DayBuild, TheLongLivedServicesAreMadeOnceAndOutliveTheDays) {
     EXPECT_EQ(notifier->notificationText->text(), "ZIQ Leaderboard +40");
     seconds(3);
     EXPECT_EQ(shown.alpha(), 0);
+}
+
+TEST_F(DayBuild, TheDayAsksForAnUprightScreen) {
+    listShippedDays();
+    engine.screen().requestedOrientation = engine::Screen::Orientation::Landscape;
+    openDay(1);
+    EXPECT_EQ(engine.screen().requestedOrientation, engine::Screen::Orientation::Portrait);
+}
+
+// The settings' drive mode reaches every day: with "tap" the day has no joystick and says how to
+// drive instead.
+TEST_F(DayBuild, TheDriveModeChosenInTheSettingsDrivesTheDay) {
+    listShippedDays();
+    openDay(1);
+    EXPECT_TRUE(day.driver->joystick) << "the joystick by default";
+    EXPECT_NE(engine.find("Joystick"), nullptr);
+    EXPECT_EQ(engine.find("TapToDriveHint"), nullptr);
+
+    save().save(game::keys::driveMode, std::string("tap"));
+    openDay(1);
+    EXPECT_FALSE(day.driver->joystick);
+    EXPECT_EQ(engine.find("Joystick"), nullptr);
+    EXPECT_NE(engine.find("TapToDriveHint"), nullptr);
+    EXPECT_EQ(day.driver->tapsTakenBy.get(), &day.placer->gameObject()) << "taps while placing are barriers";
+}
+
+// Around every town stands a zone nothing should reach; a car that got there anyway shows the
+// report panel with its code and puts the code in the log.
+TEST_F(DayBuild, SomethingThatLeavesTheTownShowsTheReportPanelAndLogsItsCode) {
+    listShippedDays();
+    for (int number : {1, 12}) {
+        openDay(number);
+        press("StartButton");
+        seconds(3);
+        auto* report = engine.findObjectOfType<game::ReportError>();
+        ASSERT_NE(report, nullptr) << "day " << number;
+        EXPECT_FALSE(report->ReportPanel->activeSelf()) << "a day in play never meets it";
+    }
+    const LevelFile twelve = shippedDay(12);
+    day.car->transform().setPosition(
+        {(twelve.width + 1.5f) * LevelFile::tileSpacing, LevelFile::tileSpacing, 0});
+    frames(2);
+    auto* report = engine.findObjectOfType<game::ReportError>();
+    EXPECT_TRUE(report->ReportPanel->activeSelf());
+    EXPECT_EQ(report->reportCode.rfind("PoliceCarx", 0), 0u) << report->reportCode;
+    EXPECT_NE(report->reportText->text().find(report->reportCode), std::string::npos);
+    EXPECT_TRUE(logged("Report code: PoliceCarx"));
+    press("CloseReportButton");
+    EXPECT_FALSE(report->ReportPanel->activeSelf());
+}
+
+// Each day is an advert occasion, paced as on a phone: every second one is a break, which is
+// logged and shows nothing, since no advertising service stands behind it.
+TEST_F(DayBuild, EveryDayIsAnAdvertOccasionAndEverySecondOneABreak) {
+    listShippedDays();
+    for (int next : {1, 2, 3}) {
+        openDay(next);
+        seconds(0.5f);
+    }
+    EXPECT_EQ(loggedCount("Advert occasion"), 3u);
+    EXPECT_EQ(game::AdsManager::instance->advertBreaks, 2) << "the first and the third";
+    EXPECT_TRUE(logged("Advert break due (InterstitialVideo): no advertising service, nothing is shown"));
+}
+
+// The bar's green fill is as wide as the health left: nothing of it shows at zero.
+TEST_F(DayBuild, TheHealthBarIsEmptyAtZeroAndFullAtAHundred) {
+    listShippedDays();
+    openDay(1);
+    engine::GameObject* fill = nullptr;
+    for (engine::Image* image : engine.findObjectsOfType<engine::Image>())
+        if (image->gameObject().name() == "Fill")
+            fill = &image->gameObject();
+    ASSERT_NE(fill, nullptr);
+    auto fillWidth = [&] {
+        engine::UiSystem::of(engine).layout();
+        return engine::RectTransform::of(*fill).screenRect().width;
+    };
+    const float barWidth = engine::RectTransform::of(day.health->gameObject()).screenRect().width;
+    EXPECT_GT(fillWidth(), barWidth * 0.9f);
+    EXPECT_LT(fillWidth(), barWidth);
+    day.health->SetValue(0);
+    EXPECT_FLOAT_EQ(fillWidth(), 0.0f);
 }
 
 TEST_F(DayBuild, AMalformedLevelFileIsRefusedBeforeAnythingIsBuilt) {

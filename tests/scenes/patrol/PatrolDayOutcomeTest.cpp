@@ -135,6 +135,7 @@ TEST_F(DayOutcome, ADayWonIsRecordedScoredAndReported) {
     EXPECT_GT(xp, 0);
     EXPECT_EQ(save().load(game::keys::currentLevel), game::ScoreManager::CalculateLevelFromXP(xp));
     EXPECT_EQ(std::to_string(xp), fileText("XP"));
+    EXPECT_EQ(save().load(game::keys::dayBestScore(1)), xp);
 
     const engine::AnalyticsEvent* complete = event("Level1Complete");
     ASSERT_NE(complete, nullptr);
@@ -205,6 +206,60 @@ TEST_F(DayOutcome, ADayLostByAViolatorsEscape) {
     EXPECT_EQ(save().load(game::keys::totalLooseByDie), 1);
     EXPECT_EQ(save().load(game::keys::totalLooseByTime), 0);
     EXPECT_GT(std::get<int>(parameter(*event("Level1Lost"), "TimerRemaining")), 0);
+}
+
+// The win panel of a Survive day speaks of holding out: its violators are still on the loose.
+TEST_F(DayOutcome, ASurviveDayWonIsCalledHoldingOut) {
+    LevelFile survive = ringDay; // no violator can reach a dead end, nor the car its violator
+    survive.type = game::Timer::GameType::Survive;
+    listOnly(survive);
+    openDay(1);
+    playOut(survive, false);
+    ASSERT_TRUE(won());
+    const std::string subtitle = day.completedPanel->transform()
+                                     .find("CompletedPanelCard")
+                                     ->find("Subtitle")
+                                     ->gameObject()
+                                     .getComponent<engine::Text>()
+                                     ->text();
+    EXPECT_EQ(subtitle, "You held out until the clock ran out. Well done!");
+}
+
+// A level file numbered far past the campaign, won after the player reached day 3: the win counts
+// everywhere a day counts, but the campaign's furthest day stays at day 3, so the level select opens
+// no day it would not have and Continue still leads to day 4.
+TEST_F(DayOutcome, APlayersOwnDayCountsEverywhereButNeverMovesTheCampaign) {
+    const LevelFile ownDay = scenes::LevelLoader::parse(R"(day: 38
+title: My town
+type: CatchPeople
+checkpoints: 1
+car-speed: 4
+countdown: 60
+violator-speed: 0.5
+map:
+%%%%%%%
+%C..V.%
+%.%%%.%
+%.....%
+%%%%%%%
+)",
+                                                        "mine.level");
+    listShippedDays();
+    save().save(game::keys::maxDayCompleted, 3);
+    save().save(game::keys::maxDayIndex, SceneIndices::ofDay(3));
+    open(listOwnDay(ownDay));
+    EXPECT_FALSE(day.days->campaignDay);
+    playOut(ownDay, true);
+    ASSERT_TRUE(won());
+
+    EXPECT_EQ(save().load(game::keys::maxDayCompleted), 3);
+    EXPECT_EQ(save().load(game::keys::maxDayIndex), SceneIndices::ofDay(3));
+    EXPECT_EQ(save().load(game::keys::totalWin), 1);
+    EXPECT_EQ(save().load(game::keys::totalNPCKilled), 1);
+    EXPECT_EQ(save().load(game::keys::xp), day.score->XPGenerated);
+    EXPECT_EQ(save().load(game::keys::levelProgress(38)), "T");
+    EXPECT_NE(event("Level38Complete"), nullptr);
+    EXPECT_FALSE(save().exists(game::keys::dayBestScore(38))) << "the best scores are the campaign's";
 }
 
 } // namespace

@@ -51,6 +51,13 @@ protected:
         listDay(std::move(level));
     }
 
+    // A player's own day, added after the build list as --level adds it; returns its build index.
+    int listOwnDay(LevelFile level) {
+        const int index = engine.sceneList().count();
+        listDay(std::move(level));
+        return index;
+    }
+
     // Loads a scene and runs its first frame: the day is built and has started.
     void open(int buildIndex) {
         ASSERT_TRUE(engine.loadScene(buildIndex));
@@ -111,6 +118,7 @@ protected:
         return 0;
     }
     bool logged(std::string_view text) const { return capture->contains(text); }
+    std::size_t loggedCount(std::string_view text) const { return capture->count(text); }
     // The first line of the log that starts with `prefix`.
     std::string loggedLine(std::string_view prefix) const {
         for (const auto& line : capture->lines())

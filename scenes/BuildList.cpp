@@ -10,6 +10,7 @@
 #include "scenes/patrol/PatrolDayBuilder.hpp"
 #include "scenes/placeholder/PlaceholderSceneBuilder.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/core.h>
 #include <memory>
@@ -58,9 +59,10 @@ void registerBuildList(engine::Engine& engine) {
 
 void playLevel(engine::Engine& engine, LevelFile level) {
     auto shared = std::make_shared<const LevelFile>(std::move(level));
-    const int index = engine.sceneList().count();
-    engine.sceneList().add("CustomDay",
-                           [shared, index](engine::Engine& e) { buildPatrolDay(e, *shared, index); });
+    // Just before the arena, which stays the last scene of the list as the menu's arena door expects.
+    const int index = std::max(0, engine.sceneList().count() - 1);
+    engine.sceneList().insert(index, "CustomDay",
+                              [shared, index](engine::Engine& e) { buildPatrolDay(e, *shared, index); });
     engine.loadScene(index);
 }
 

@@ -24,6 +24,13 @@ public:
         entries_.push_back({std::move(name), std::move(build)});
         return static_cast<int>(entries_.size()) - 1;
     }
+    // Puts a scene at `index` (clamped to the list), moving the scenes from there on one place up.
+    // For scenes added at start-up only: a loaded scene keeps the index it was loaded at.
+    int insert(int index, std::string name, Builder build) {
+        const int at = index < 0 ? 0 : (index > count() ? count() : index);
+        entries_.insert(entries_.begin() + at, {std::move(name), std::move(build)});
+        return at;
+    }
     int count() const { return static_cast<int>(entries_.size()); }
     const Entry* at(int index) const {
         return index >= 0 && index < count() ? &entries_[static_cast<std::size_t>(index)] : nullptr;

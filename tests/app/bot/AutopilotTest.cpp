@@ -171,7 +171,9 @@ TEST_F(AutopilotTest, RetriesADayItHasLost) {
                                                          "%C......................V%\n"
                                                          "%%%%%%%%%%%%%%%%%%%%%%%%%%\n",
                                                          "hopeless.level"));
-    const int index = engine.sceneList().count() - 1;
+    const int index = engine.sceneList().indexOf("CustomDay").value();
+    EXPECT_EQ(engine.sceneList().at(engine.sceneList().count() - 1)->name, "Arena")
+        << "a player's own day goes before the arena, which the menu's arena door finds last";
     const Outcome outcome = playDay(10);
     ASSERT_TRUE(outcome.shown);
     EXPECT_FALSE(outcome.won);

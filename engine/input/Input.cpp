@@ -43,6 +43,7 @@ void Input::prepareFrame() {
     down_.clear();
     up_.clear();
     typed_.clear();
+    scrolled_ = 0;
     frameEvents_.clear();
 
     for (InputEvent& event : queue_.take()) {
@@ -63,6 +64,11 @@ void Input::prepareFrame() {
         case InputEvent::Type::GamepadAxis:
             axes_[static_cast<std::size_t>(event.axis)] =
                 std::isfinite(event.value) ? std::clamp(event.value, -1.0f, 1.0f) : 0.0f;
+            break;
+        case InputEvent::Type::Scroll:
+            keep = std::isfinite(event.value) && event.value != 0;
+            if (keep)
+                scrolled_ += event.value;
             break;
         }
         if (keep)

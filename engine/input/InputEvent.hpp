@@ -25,8 +25,10 @@ enum class GamepadAxis { LeftX, LeftY, RightX, RightY };
 //   regard to case. The back end maps a phone's back button to "Escape".
 // - Text events carry what the player typed, UTF-8, in `text`.
 // - Gamepad events carry `axis` and `value`.
+// - Scroll events (a mouse wheel) carry the pointer's `position` and, in `value`, the steps
+//   turned: positive away from the player (the page moves down to show what is above).
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, GamepadAxis };
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, GamepadAxis, Scroll };
 
     Type type = Type::PointerMove;
     PointerId pointer = mousePointerId;
@@ -51,6 +53,13 @@ struct InputEvent {
         InputEvent e;
         e.type = type;
         e.text = std::move(text);
+        return e;
+    }
+    static InputEvent scrollEvent(Vector2 position, float steps) {
+        InputEvent e;
+        e.type = Type::Scroll;
+        e.position = position;
+        e.value = steps;
         return e;
     }
     static InputEvent gamepadEvent(GamepadAxis axis, float value) {

@@ -27,6 +27,8 @@ public:
 
     void text(std::string utf8);
     void gamepadAxis(GamepadAxis axis, float value);
+    // A mouse wheel turned `steps` over a screen point (positive: away from the player).
+    void scroll(Vector2 screen, float steps);
 
     bool empty() const { return events_.empty(); }
     std::size_t size() const { return events_.size(); }

@@ -20,7 +20,7 @@ void show(const engine::Handle<engine::GameObject>& object, bool shown) {
         object->setActive(shown);
 }
 
-constexpr float pointerGap = 24; // canvas units between the pointer and the card
+constexpr float pointerGap = 40; // canvas units between the card and the panel, where the pointer sits
 
 } // namespace
 
@@ -68,22 +68,36 @@ void DNABase::ShowAnswerPreviewIfCompleted() {
     lab.CorrectAnswerPreviewPanel->setActive(true);
     if (lab.AnswerPreviewText)
         lab.AnswerPreviewText->setText(mine->QuestionAnswerPreview);
-    // The panel comes level with the card; the pointer goes beside the card, towards the panel, and
-    // the line runs from it to the card's middle.
-    const engine::Vector3 card = transform().position();
-    engine::Transform& panel = lab.CorrectAnswerPreviewPanel->transform();
-    panel.setPosition({panel.position().x, card.y, panel.position().z});
-    const float halfWidth = engine::RectTransform::of(gameObject()).size().x / 2;
+    placePreview(lab);
+    LabSounds::play(LabSounds::Cue::Tap);
+}
+
+// The panel comes level with the card, just above it (below it near the top of the screen), the
+// pointer at the card's middle, and the line from the panel's middle to the pointer.
+void DNABase::placePreview(ResearchManager& lab) const {
+    const engine::UiRect card = engine::RectTransform::of(gameObject()).screenRect();
+    auto& panel = engine::RectTransform::of(*lab.CorrectAnswerPreviewPanel);
+    const float pixels = panel.pixelsPerUnit();
+    const float gap = pointerGap * pixels;
+    const float panelHeight = panel.size().y * pixels;
+    const bool above = card.y - gap - panelHeight >= 0;
+    const float centreX = panel.screenRect().center().x;
+    panel.setPivot({0.5f, above ? 0.0f : 1.0f});
+    panel.placePivotAtScreenPoint({centreX, above ? card.y - gap : card.y + card.height + gap});
+    const float pointerY = above ? card.y : card.y + card.height;
     if (lab.PointerToDNABase) {
-        engine::Transform& pointer = lab.PointerToDNABase->transform();
-        pointer.setPosition({card.x - halfWidth - pointerGap, card.y, pointer.position().z});
+        auto& pointer = engine::RectTransform::of(*lab.PointerToDNABase);
+        pointer.setPivot({0.5f, 0});
+        pointer.transform().setLocalEulerAngles({0, 0, above ? 0.0f : 180.0f});
+        pointer.placePivotAtScreenPoint({card.center().x, pointerY});
     }
     if (lab.lineForPointer) {
-        engine::Transform& line = lab.lineForPointer->transform();
-        const engine::Vector3 scale = line.localScale();
-        line.setLocalScale({std::max(card.x / 2, 0.0f), scale.y, scale.z});
+        auto& line = engine::RectTransform::of(*lab.lineForPointer);
+        const float from = std::min(centreX, card.center().x), to = std::max(centreX, card.center().x);
+        line.setPivot({0, 0.5f});
+        line.setSizeDelta({std::max((to - from) / pixels, 1.0f), line.sizeDelta().y});
+        line.placePivotAtScreenPoint({from, above ? card.y - gap : card.y + card.height + gap});
     }
-    LabSounds::play(LabSounds::Cue::Tap);
 }
 
 void DNABase::HideAnswerPreviewIfShowing() {

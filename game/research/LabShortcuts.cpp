@@ -21,10 +21,10 @@ bool usable(const engine::Button* button) {
 } // namespace
 
 engine::Button* LabShortcuts::answerAt(int place) const {
-    if (!answers || !answers->gameObject().activeInHierarchy())
+    if (!answers || !answers->activeInHierarchy())
         return nullptr;
     int shown = 0;
-    for (engine::Transform* child : answers->children())
+    for (engine::Transform* child : answers->transform().children())
         if (auto* button = child->gameObject().getComponent<engine::Button>(); usable(button) && shown++ == place)
             return button;
     return nullptr;

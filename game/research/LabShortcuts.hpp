@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class ScrollRect;
-class Transform;
+class GameObject;
 } // namespace engine
 
 namespace game {
@@ -19,7 +19,7 @@ namespace game {
 // would, and nothing while that button is hidden.
 class LabShortcuts : public engine::Script {
 public:
-    engine::Handle<engine::Transform> answers; // the answer buttons, in their shown order
+    engine::Handle<engine::GameObject> answers; // the answer buttons, in their shown order
     engine::Handle<engine::Button> startButton;
     // Escape presses the first of these that shows: the open panels' way out, then the way back.
     std::vector<engine::Handle<engine::Button>> closeButtons;

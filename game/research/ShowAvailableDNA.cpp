@@ -38,7 +38,7 @@ DNABase* ShowAvailableDNA::makeCard(int position) {
     if (!DNABaseTemplate || !DNAHolder)
         return nullptr;
     engine::GameObject& object = DNABaseTemplate(engine());
-    object.transform().setParent(DNAHolder.get(), false);
+    object.transform().setParent(&DNAHolder->transform(), false);
     object.setName("CardButton" + std::to_string(position));
     DNABase* card = object.getComponent<DNABase>();
     cards_.emplace_back(card);

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 namespace game {
@@ -22,7 +22,7 @@ class Questions;
 // DNAHolder holds the cards and nothing else: a card's position there is its record's.
 class ShowAvailableDNA : public engine::Script {
 public:
-    engine::Handle<engine::Transform> DNAHolder;
+    engine::Handle<engine::GameObject> DNAHolder;
     engine::Prefab DNABaseTemplate; // builds one card, with a DNABase on its root
     std::vector<engine::Handle<Questions>> questions;
     std::vector<engine::Handle<Questions>> ZIQQuestions;

@@ -16,6 +16,7 @@
 #include "scenes/common/Widgets.hpp"
 #include "scenes/common/PanelAnimations.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
+#include "scenes/research/ResearchDoor.hpp"
 
 namespace scenes {
 
@@ -71,6 +72,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
 
     menu::MenuWiring wiring{engine, canvas.transform(), scenes, animations, outside, levelSelectSwitch};
     animations.mainPanel = &menu::buildMainPanel(wiring);
+    research::addResearchDoor(wiring);
     animations.SettingsPanel = &menu::buildSettingsPanel(wiring);
     engine::GameObject& levelSelect = menu::buildLevelSelectPanel(wiring);
     animations.imageAnimator = &menu::buildSlidingPicture(wiring);

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/patrol/GameManager.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {

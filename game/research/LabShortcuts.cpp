@@ -5,6 +5,7 @@
 #include "engine/input/Keys.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <string>
 
@@ -32,6 +33,7 @@ engine::Button* LabShortcuts::answerAt(int place) const {
 
 void LabShortcuts::update() {
     const engine::Input& input = engine::Input::of(engine());
+    showKeyHints();
     answerByNumber();
     if ((input.keyDown(engine::keys::enter) || input.keyDown(engine::keys::keypadEnter)) && usable(startButton.get()))
         startButton->click();
@@ -43,6 +45,15 @@ void LabShortcuts::update() {
         if (input.keyDown(engine::keys::up))
             cards->scrollBy(-arrowScroll);
     }
+}
+
+// Each shown answer carries the number of its key, which follows it wherever the shuffle put it.
+void LabShortcuts::showKeyHints() {
+    for (int place = 0; place < answerKeys; ++place)
+        if (engine::Button* button = answerAt(place))
+            if (engine::Transform* hint = button->transform().find(keyHintName))
+                if (auto* text = hint->gameObject().getComponent<engine::Text>())
+                    text->setText(std::to_string(place + 1));
 }
 
 void LabShortcuts::answerByNumber() {

@@ -25,6 +25,8 @@ public:
     std::vector<engine::Handle<engine::Button>> closeButtons;
     engine::Handle<engine::ScrollRect> cards;
     float arrowScroll = 300; // canvas units a press of an arrow key moves the cards
+    // A label of this name on an answer button shows the key that answers with it.
+    static constexpr const char* keyHintName = "KeyHint";
 
     void update() override;
 
@@ -32,6 +34,7 @@ public:
     engine::Button* answerAt(int place) const;
 
 private:
+    void showKeyHints();
     void answerByNumber();
     void closeTopPanel();
 };

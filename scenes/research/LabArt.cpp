@@ -37,9 +37,6 @@ Pair colorsOf(Questions::Difficulty difficulty) {
 engine::Sprite drawRung(Questions::Difficulty difficulty, const char* name) {
     const Pair pair = colorsOf(difficulty);
     PictureSketch sketch({250, 100});
-    // A piece of each backbone, curving past the bases as a helix does.
-    sketch.line({18, 6}, {34, 50}, 8, palette::onBlueSoft).line({34, 50}, {18, 94}, 8, palette::onBlueSoft);
-    sketch.line({232, 6}, {216, 50}, 8, palette::onBlueSoft).line({216, 50}, {232, 94}, 8, palette::onBlueSoft);
     sketch.rounded({44, 40}, {125, 60}, 10, pair.dark).rounded({125, 40}, {206, 60}, 10, pair.light);
     sketch.disc({44, 50}, 22, pair.dark).disc({206, 50}, 22, pair.light);
     sketch.disc({38, 57}, 6, Color::hex(0xFFFFFF, 120)).disc({200, 57}, 6, Color::hex(0xFFFFFF, 150));
@@ -78,6 +75,13 @@ engine::Sprite backdrop() {
             sketch.box({0, 1920 - 1920.0f * static_cast<float>(i + 1) / bands},
                        {1080, 1920 - 1920.0f * static_cast<float>(i) / bands + 1}, c);
         }
+        return sketch.sprite("lab-backdrop");
+    });
+}
+
+engine::Sprite wall() {
+    return drawnOnce([] {
+        PictureSketch sketch({1080, 1920});
         sketch.disc({540, 700}, 520, colors::labGlow);
         // A faint helix climbing the wall.
         constexpr int steps = 40;
@@ -87,7 +91,7 @@ engine::Sprite backdrop() {
             sketch.line({930 - swing, y}, {930 + swing, y}, 5, colors::strand);
             sketch.disc({930 - swing, y}, 9, colors::strand).disc({930 + swing, y}, 9, colors::strand);
         }
-        return sketch.sprite("lab-backdrop");
+        return sketch.sprite("lab-wall");
     });
 }
 
@@ -101,6 +105,18 @@ engine::Sprite rung(Questions::Difficulty difficulty) {
         break;
     }
     return drawnOnce([] { return drawRung(Questions::Difficulty::easy, "rung-easy"); });
+}
+
+engine::Sprite backbones() {
+    return drawnOnce([] {
+        PictureSketch sketch({250, 100});
+        // A piece of each strand, curving past the bases as a helix does.
+        const Color strand = Color::hex(0xB8CDE6);
+        sketch.line({18, 6}, {34, 50}, 8, strand).line({34, 50}, {18, 94}, 8, strand);
+        sketch.line({232, 6}, {216, 50}, 8, strand).line({216, 50}, {232, 94}, 8, strand);
+        sketch.disc({34, 50}, 4, strand).disc({216, 50}, 4, strand);
+        return sketch.sprite("backbones");
+    });
 }
 
 engine::Sprite difficultyPill(Questions::Difficulty difficulty) {

@@ -7,11 +7,14 @@
 // holds each picture once.
 namespace scenes::research::labArt {
 
-// The lab's wall: night blue fading to teal, with a faint double helix. For the whole screen.
+// The lab's colour, night blue fading to teal, for the whole screen whatever its shape; and the
+// wall's light and faint double helix, for the 1080 x 1920 column.
 engine::Sprite backdrop();
-// A DNA rung (two bases joined, with a piece of each backbone) in the difficulty's colours. For a
-// rectangle of 5 x 2.
+engine::Sprite wall();
+// A DNA rung (two bases joined) in the difficulty's colours, and the two strands it joins, to draw
+// behind it. Both for a rectangle of 5 x 2.
 engine::Sprite rung(game::Questions::Difficulty difficulty);
+engine::Sprite backbones();
 // The card's face (for cardSize), its cover while locked, and the glow behind a picked card (drawn
 // a little larger than the card, behind it).
 engine::Sprite cardFace();

@@ -30,7 +30,7 @@ using game::Questions;
 namespace {
 
 constexpr Vector2 top{0.5f, 1};
-constexpr float inner = layout::cardSize.x - 36; // the width the card's lines take
+constexpr float inner = layout::cardSize.x - 16; // the width the card's lines take
 
 // A piece of the card, placed from the card's top edge.
 GameObject& part(engine::Engine& engine, engine::Transform& card, const std::string& name, float fromTop,
@@ -104,15 +104,15 @@ GameObject& buildCard(engine::Engine& engine) {
     GameObject& face = widgets::makeImage(engine, t, "Face", labArt::cardFace(), layout::cardSize);
     widgets::fill(face);
 
-    dna.DNAImage = &picture(engine, t, "Helix", patrol::hudArt::dna(), {0, 1}, {44, -46}, {56, 56});
     engine::Text& mark = widgets::makeLabel(engine, t, "QuestionMark", "?", 48, palette::inkSoft, {56, 56},
                                             Alignment::MiddleCenter, true);
     widgets::place(mark.gameObject(), {0, 1}, {0.5f, 0.5f}, {44, -46}, {56, 56});
     dna.locked_questionMark = &mark.gameObject();
     dna.difficultyText = &widgets::makeLabel(engine, t, "Difficulty", "", 34, palette::inkSoft, {180, 56},
-                                             Alignment::MiddleRight, true);
-    widgets::place(dna.difficultyText->gameObject(), {1, 1}, {1, 0.5f}, {-22, -46}, {180, 56});
+                                             Alignment::MiddleCenter, true);
+    widgets::place(dna.difficultyText->gameObject(), top, {0.5f, 0.5f}, {0, -46}, {180, 56});
 
+    dna.DNAImage = &picture(engine, t, "Strands", labArt::backbones(), top, {0, -84}, {250, 100});
     GameObject& rung = picture(engine, t, "Rung", {}, top, {0, -84}, {250, 100});
     dna.difficultyImage = rung.getComponent<engine::Image>();
     dna.easy = labArt::rung(Questions::Difficulty::easy);
@@ -122,7 +122,7 @@ GameObject& buildCard(engine::Engine& engine) {
     buildRewards(engine, t, dna);
     buildSolvedMark(engine, t, dna);
     GameObject& time = part(engine, t, "ResearchTime", 252, {inner, 70});
-    dna.timerText = &widgets::makeLabel(engine, time.transform(), "Time", "", 28, palette::inkSoft, {inner, 70});
+    dna.timerText = &widgets::makeLabel(engine, time.transform(), "Time", "", 24, palette::inkSoft, {inner, 70});
     widgets::fill(dna.timerText->gameObject());
     dna.researchTimeObject = &time;
     buildLockCover(engine, t, dna);
@@ -154,7 +154,8 @@ void buildCardGrid(engine::Engine& engine, engine::Transform& canvas, ResearchLa
     grid.setSpacing(layout::cardSpacing);
     grid.setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, layout::cardColumns);
     grid.setChildAlignment(Alignment::UpperCenter);
-    grid.setPadding({layout::gridPadding, layout::gridPadding, layout::gridPadding, layout::gridPadding});
+    // Room above the first row for a picked card's glow.
+    grid.setPadding({layout::gridPadding, layout::gridPadding, layout::gridPadding + 20, layout::gridPadding});
     grid.setFitHeightToContent(true);
     scroll.content = &rect;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "game/research/AnswerTimer.hpp"
+#include "game/research/LabShortcuts.hpp"
 #include "game/research/LabSounds.hpp"
 #include "game/research/LabWallet.hpp"
 #include "game/research/Myths.hpp"
@@ -30,16 +31,34 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 questionCard{1000, 1640};
+constexpr Vector2 questionCard{1000, 1490};
 constexpr float questionLine = questionCard.x - 90;
 constexpr float answeringSeconds = 30;
 constexpr int answerHurryBelowSeconds = 10;
 constexpr int answerFlickerBelowSeconds = 6;
 constexpr Vector2 resultCard{900, 1180};
 constexpr float resultLine = resultCard.x - 100;
+constexpr Vector2 rewardRowSize{520, 80};
+
+// One reward of the win panel: its picture, the amount (returned) and what it is.
+engine::Text& rewardRow(engine::Engine& engine, GameObject& card, const std::string& name, engine::Sprite icon,
+                        const std::string& what) {
+    GameObject& row = engine.createObject(name, &card.transform());
+    engine::RectTransform::of(row).setSizeDelta(rewardRowSize);
+    const float h = rewardRowSize.y;
+    GameObject& picture = widgets::makeImage(engine, row.transform(), "Icon", std::move(icon), {h, h});
+    widgets::place(picture, {0, 0.5f}, {0, 0.5f}, {60, 0}, {h, h});
+    engine::Text& amount = widgets::makeLabel(engine, row.transform(), "Amount", "", 52, palette::ink, {190, h},
+                                              Alignment::MiddleRight, true);
+    widgets::place(amount.gameObject(), {0, 0.5f}, {0, 0.5f}, {150, 0}, {190, h});
+    engine::Text& caption = widgets::makeLabel(engine, row.transform(), "What", what, 44, palette::inkSoft, {180, h},
+                                               Alignment::MiddleLeft);
+    widgets::place(caption.gameObject(), {0, 0.5f}, {0, 0.5f}, {356, 0}, {180, h});
+    return amount;
+}
 
 engine::Text& keyHint(engine::Engine& engine, engine::Button& button) {
-    engine::Text& hint = widgets::makeLabel(engine, button.transform(), "KeyHint", "", 34, palette::inkSoft, {60, 60},
+    engine::Text& hint = widgets::makeLabel(engine, button.transform(), game::LabShortcuts::keyHintName, "", 34, palette::inkSoft, {60, 60},
                                             Alignment::MiddleCenter, true);
     widgets::place(hint.gameObject(), {0, 0.5f}, {0, 0.5f}, {18, 0}, {60, 60});
     return hint;
@@ -126,12 +145,9 @@ void buildResultPanels(engine::Engine& engine, engine::Transform& canvas, Resear
     manager.cure4per = labArt::potion(4);
     manager.cure5per = labArt::potion(5);
     manager.cure6per = labArt::potion(6);
-    manager.potionAmount = &labWidgets::iconRow(engine, win.transform(), "CureRow", labArt::tick(), "4%", 52,
-                                                palette::ink, {360, 80});
-    manager.CoinsAmount = &labWidgets::iconRow(engine, win.transform(), "CoinsRow", patrol::hudArt::coin(), "0", 52,
-                                               palette::ink, {360, 80});
-    manager.sanitizerAmount = &labWidgets::iconRow(engine, win.transform(), "SanitizerRow",
-                                                   patrol::hudArt::sanitizerBottle(), "0", 52, palette::ink, {360, 80});
+    manager.potionAmount = &rewardRow(engine, win, "CureRow", labArt::potion(5), "cure");
+    manager.CoinsAmount = &rewardRow(engine, win, "CoinsRow", patrol::hudArt::coin(), "coins");
+    manager.sanitizerAmount = &rewardRow(engine, win, "SanitizerRow", patrol::hudArt::sanitizerBottle(), "sanitizer");
     engine::Button& collect = labWidgets::button(engine, win.transform(), "CollectRewardButton", "Collect",
                                                  widgets::primaryButton(), {620, 140}, 56);
     GameObject& winPanel = win.transform().parent()->gameObject();
@@ -165,12 +181,12 @@ void buildResultPanels(engine::Engine& engine, engine::Transform& canvas, Resear
 }
 
 void buildAnswerPreview(engine::Engine& engine, engine::Transform& canvas, ResearchLab& lab) {
-    constexpr Vector2 size{960, 300};
+    constexpr Vector2 size{960, 400};
     GameObject& panel = widgets::makeImage(engine, canvas, "CorrectAnswerPreviewPanel",
                                            art::card("Preview", size, 40, palette::card, palette::cardEdge), size);
     widgets::place(panel, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, size);
     panel.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Text& text = widgets::makeLabel(engine, panel.transform(), "AnswerPreviewText", "", 40, palette::ink,
+    engine::Text& text = widgets::makeLabel(engine, panel.transform(), "AnswerPreviewText", "", 36, palette::ink,
                                             size - Vector2{70, 50}, Alignment::MiddleCenter, true);
     widgets::place(text.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, size - Vector2{70, 50});
     GameObject& pointer = widgets::makeImage(engine, canvas, "PointerToDNABase", labArt::pointer(), {60, 60});

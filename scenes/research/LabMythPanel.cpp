@@ -54,7 +54,7 @@ void buildMythPanel(engine::Engine& engine, engine::Transform& canvas, ResearchL
     stack.setChildAlignment(Alignment::UpperCenter);
     tag(engine, mythCard, "MythTag", "MYTH", colors::myth);
     myths.mythHeading =
-        &labWidgets::line(engine, mythCard, "Heading", "", 50, palette::ink, {deckLine, 240}, true, Alignment::MiddleLeft);
+        &labWidgets::line(engine, mythCard, "Heading", "", 46, palette::ink, {deckLine, 270}, true, Alignment::MiddleLeft);
     tag(engine, mythCard, "FactTag", "FACT", colors::fact);
     myths.mythDesc =
         &labWidgets::line(engine, mythCard, "Description", "", 42, palette::ink, {deckLine, 560}, false, Alignment::UpperLeft);

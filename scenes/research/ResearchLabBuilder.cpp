@@ -22,6 +22,7 @@
 #include "scenes/research/LabContent.hpp"
 #include "scenes/research/LabDock.hpp"
 #include "scenes/research/LabGrid.hpp"
+#include "scenes/research/LabLayout.hpp"
 #include "scenes/research/LabModals.hpp"
 #include "scenes/research/LabMythPanel.hpp"
 #include "scenes/research/LabSoundBank.hpp"
@@ -103,8 +104,11 @@ ResearchLab buildResearchLab(engine::Engine& engine) {
     research::buildLabSounds(engine);
 
     GameObject& canvas = widgets::makeCanvas(engine, "LabCanvas");
-    GameObject& wall = widgets::makeImage(engine, canvas.transform(), "Backdrop", research::labArt::backdrop(), {});
-    widgets::fill(wall);
+    GameObject& backdrop =
+        widgets::makeImage(engine, canvas.transform(), "Backdrop", research::labArt::backdrop(), {});
+    widgets::fill(backdrop);
+    widgets::place(widgets::makeImage(engine, canvas.transform(), "Wall", research::labArt::wall(), {}), {0.5f, 0.5f},
+                   {0.5f, 0.5f}, {0, 0}, {research::layout::width, 1920});
     GameObject& panels = widgets::makeCanvas(engine, "LabPanels", 10);
     research::buildTopBar(engine, canvas.transform(), lab);
     research::buildQuestionPanel(engine, panels.transform(), lab);

@@ -35,7 +35,7 @@ void addResearchDoor(const menu::MenuWiring& wiring) {
     door.onClick.add(engine::Handle(wiring.scenes), &game::sceneManager::LoadScene, BuildList::researchLab);
 
     engine::GameObject& badge = widgets::makeImage(wiring.engine, door.transform(), "ResearchBadge", badgeDot(), badgeSize);
-    widgets::place(badge, {1, 1}, {0.5f, 0.5f}, {-10, -10}, badgeSize);
+    widgets::place(badge, {1, 1}, {0.5f, 0.5f}, {6, 6}, badgeSize);
     badge.getComponent<engine::Image>()->setRaycastTarget(false);
     engine::Text& mark = widgets::makeLabel(wiring.engine, badge.transform(), "Mark", "!", 40, palette::onBlue,
                                             badgeSize, engine::Alignment::MiddleCenter, true);

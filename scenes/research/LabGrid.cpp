@@ -85,7 +85,7 @@ void buildLockCover(engine::Engine& engine, engine::Transform& card, game::DNABa
     widgets::fill(cover);
     cover.getComponent<engine::Image>()->setRaycastTarget(false);
     picture(engine, cover.transform(), "Padlock", art::padlock(), top, {0, -92}, {120, 120});
-    dna.unlockAtLevel = &text(engine, cover.transform(), "OpensAt", 222, {inner, 60}, 40, palette::onBlue, true);
+    dna.unlockAtLevel = &text(engine, cover.transform(), "OpensAt", 200, {inner, 104}, 38, palette::onBlue, true);
     dna.lockedPanel = &cover;
 }
 

@@ -157,6 +157,23 @@ TEST_F(LabClockTest, TheResearchCountdownCountsFrameTimeAndEndsBelowZero) {
     EXPECT_EQ(timer.timerText->text(), "00:00:00");
 }
 
+// Each countdown's last seconds blink and vibrate, the second research's as much as the first's.
+TEST_F(LabClockTest, EveryCountdownVibratesInItsLastSeconds) {
+    openLab();
+    auto& vibration = engine::PlatformServices::of(engine).vibration();
+    for (int round = 0; round < 2; ++round) {
+        vibration.clearPulses();
+        researchAndOpenQuestion(round, 6);
+        EXPECT_EQ(vibration.pulses().size(), 4u) << "research " << round << ": once a second below 4 s";
+        vibration.clearPulses();
+        leaveToAnswer(6.5);
+        stepSeconds(7);
+        EXPECT_EQ(vibration.pulses().size(), 5u) << "answer " << round << ": at 5, 4, 3, 2 and 1 s left";
+        EXPECT_TRUE(shown(lab.failedPanel));
+        ASSERT_TRUE(press("TryAnotherButton"));
+    }
+}
+
 TEST_F(LabClockTest, SpeedingUpCostsACoinPerNineteenSecondsLeft) {
     save().save(keys::ziq2020Enrolled, true);
     save().save(keys::ziq2020MaxRemoteResearch, 5);

@@ -21,17 +21,27 @@ namespace engine {
 namespace {
 
 // Calls `visit` for every active object below (and on) a canvas, parents before children,
-// children in sibling order: the drawing order. `visit` also gets the screen rectangle the object
-// is clipped to by the RectMask2Ds above it (and on it); none when nothing clips it.
+// children in sibling order: the drawing order.
 template <class Visit>
-void walk(GameObject& object, Visit& visit, std::optional<UiRect> clip = std::nullopt) {
+void walk(GameObject& object, Visit& visit) {
+    if (object.destroyed() || !object.activeInHierarchy())
+        return;
+    visit(object);
+    for (Transform* child : std::vector<Transform*>(object.transform().children()))
+        walk(child->gameObject(), visit);
+}
+
+// The same, `visit` also getting the screen rectangle the object is clipped to by the RectMask2Ds
+// above it (and on it); none when nothing clips it.
+template <class Visit>
+void walkClipped(GameObject& object, Visit& visit, std::optional<UiRect> clip = std::nullopt) {
     if (object.destroyed() || !object.activeInHierarchy())
         return;
     if (const auto* mask = object.getComponent<RectMask2D>(); mask && mask->enabled())
         clip = RectMask2D::intersect(clip, RectTransform::of(object).screenRect());
     visit(object, clip);
     for (Transform* child : std::vector<Transform*>(object.transform().children()))
-        walk(child->gameObject(), visit, clip);
+        walkClipped(child->gameObject(), visit, clip);
 }
 
 template <class T>
@@ -107,7 +117,7 @@ std::vector<Canvas*> UiSystem::canvases() const {
 }
 
 void UiSystem::layout() {
-    auto apply = [](GameObject& object, const std::optional<UiRect>&) {
+    auto apply = [](GameObject& object) {
         for (LayoutGroup* group : object.getComponents<LayoutGroup>())
             if (group->enabled())
                 group->applyLayout();
@@ -132,7 +142,7 @@ std::vector<UiSystem::DrawItem> UiSystem::drawItems() {
                 items.push_back({g, clip});
     };
     for (Canvas* canvas : canvases())
-        walk(canvas->gameObject(), collect);
+        walkClipped(canvas->gameObject(), collect);
     return items;
 }
 
@@ -146,7 +156,7 @@ GameObject* UiSystem::raycast(Vector2 screen) const {
             targets.push_back(&object);
     };
     for (Canvas* canvas : canvases())
-        walk(canvas->gameObject(), collect);
+        walkClipped(canvas->gameObject(), collect);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
         if ((*it)->getComponent<RectTransform>()->containsScreenPoint(screen))
             return *it;

@@ -4,14 +4,14 @@
 // one check of the menu's attention badge (beside one load from the store).
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/WallClock.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "game/foundation/SaveKeys.hpp"
 #include "game/research/CsvTable.hpp"
+#include "game/research/DNATimer.hpp"
 #include "game/research/ResearchNotification.hpp"
 #include "scenes/menu/MenuBuilder.hpp"
 #include "scenes/research/ResearchLabBuilder.hpp"
-#include "engine/core/WallClock.hpp"
-#include "game/research/DNATimer.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -36,9 +36,10 @@ std::string generatedQuestions(int rows) {
     std::string table = "id,difficulty,question,correct,wrong1,wrong2,wrong3\n";
     static constexpr const char* words[] = {"Easy", "Medium", "Hard"};
     for (int k = 0; k < rows; ++k)
-        table += fmt::format("Q{},{},How long should you wash your hands with soap and water, question {}?,"
-                             "\"At least 20 seconds, or more\",About 2 seconds,Just a quick rinse,Until they look clean\n",
-                             k, words[k * 3 / std::max(rows, 1)], k);
+        table += fmt::format(
+            "Q{},{},How long should you wash your hands with soap and water, question {}?,"
+            "\"At least 20 seconds, or more\",About 2 seconds,Just a quick rinse,Until they look clean\n",
+            k, words[k * 3 / std::max(rows, 1)], k);
     return table;
 }
 
@@ -59,7 +60,8 @@ struct LabBench {
         fs::create_directories(dir / "save");
         fs::copy(LP_ASSET_DIR, dir / "assets", fs::copy_options::recursive);
         if (rows > 0)
-            std::ofstream(dir / "assets" / "research" / "questions.csv", std::ios::binary) << generatedQuestions(rows);
+            std::ofstream(dir / "assets" / "research" / "questions.csv", std::ios::binary)
+                << generatedQuestions(rows);
         engine::EngineSettings settings;
         settings.persistentDataPath = dir / "save";
         settings.seed = 7;

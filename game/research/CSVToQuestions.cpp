@@ -13,13 +13,12 @@ namespace {
 enum Column { id, difficulty, question, correct, firstWrong, lastWrong = firstWrong + 2 };
 constexpr std::size_t columns = lastWrong + 1;
 
+// The exact word, case included: "easy" is not a difficulty.
 std::optional<Questions::Difficulty> difficultyNamed(const std::string& word) {
-    if (word == "Easy")
-        return Questions::Difficulty::easy;
-    if (word == "Medium")
-        return Questions::Difficulty::medium;
-    if (word == "Hard")
-        return Questions::Difficulty::hard;
+    for (const auto level :
+         {Questions::Difficulty::easy, Questions::Difficulty::medium, Questions::Difficulty::hard})
+        if (word == Questions::difficultyWord(level))
+            return level;
     return std::nullopt;
 }
 
@@ -30,7 +29,8 @@ void fill(Questions& record, const CsvTable::Row& row, std::vector<CsvTable::War
         if (auto level = difficultyNamed(cells[difficulty]))
             record.difficulty = *level;
         else
-            warn("unknown difficulty word \"" + cells[difficulty] + "\"; the words are Easy, Medium and Hard");
+            warn("unknown difficulty word \"" + cells[difficulty] +
+                 "\"; the words are Easy, Medium and Hard");
     }
     if (cells.size() > question) {
         record.Question = cells[question];
@@ -54,9 +54,9 @@ void CSVToQuestions::LoadQuestions() {
     std::size_t filled = 0;
     for (const CsvTable::Row& row : table.rows) {
         if (filled == questions.size()) {
-            table.warnings.push_back({row.line, "the table has " + std::to_string(table.rows.size()) +
-                                                    " questions and the lab " + std::to_string(questions.size()) +
-                                                    " records; the rest are not loaded"});
+            table.warnings.push_back(
+                {row.line, "the table has " + std::to_string(table.rows.size()) + " questions and the lab " +
+                               std::to_string(questions.size()) + " records; the rest are not loaded"});
             break;
         }
         if (Questions* record = questions[filled++].get())

@@ -102,47 +102,34 @@ void DNABase::placePreview(ResearchManager& lab) const {
 
 void DNABase::HideAnswerPreviewIfShowing() {
     const Questions* mine = record();
-    if (lockedState || !mine || !mine->solved() || !researchManager || !researchManager->CorrectAnswerPreviewPanel)
+    if (lockedState || !mine || !mine->solved() || !researchManager ||
+        !researchManager->CorrectAnswerPreviewPanel)
         return;
     researchManager->CorrectAnswerPreviewPanel->setActive(false);
 }
 
 void DNABase::lockState() {
-    lockedState = true;
-    show(lockedPanel, true);
-    show(locked_questionMark, true);
-    show(unlocked, false);
-    show(DNAImage, false);
-    show(researchTimeObject, false);
+    setLocked(true);
 }
 
 void DNABase::unlockState() {
-    lockedState = false;
-    show(lockedPanel, false);
-    show(locked_questionMark, false);
-    show(unlocked, true);
-    show(DNAImage, true);
-    show(researchTimeObject, true);
+    setLocked(false);
+}
+
+void DNABase::setLocked(bool locked) {
+    lockedState = locked;
+    show(lockedPanel, locked);
+    show(locked_questionMark, locked);
+    show(unlocked, !locked);
+    show(DNAImage, !locked);
+    show(researchTimeObject, !locked);
 }
 
 void DNABase::showDifficulty(Questions::Difficulty difficulty) {
-    if (difficultyImage) {
-        switch (difficulty) {
-        case Questions::Difficulty::easy:
-            difficultyImage->setSprite(easy);
-            break;
-        case Questions::Difficulty::medium:
-            difficultyImage->setSprite(medium);
-            break;
-        case Questions::Difficulty::hard:
-            difficultyImage->setSprite(hard);
-            break;
-        }
-    }
-    if (difficultyText) {
-        static constexpr const char* words[] = {"Easy", "Medium", "Hard"};
-        difficultyText->setText(words[static_cast<int>(difficulty)]);
-    }
+    if (difficultyImage)
+        difficultyImage->setSprite(Questions::byDifficulty(difficulty, easy, medium, hard));
+    if (difficultyText)
+        difficultyText->setText(Questions::difficultyWord(difficulty));
 }
 
 void DNABase::showOpen(const ResearchRewards& rewards, Questions::Difficulty difficulty) {

@@ -64,6 +64,7 @@ public:
 
 private:
     void showDifficulty(Questions::Difficulty difficulty);
+    void setLocked(bool locked);
     void placePreview(ResearchManager& lab) const;
 };
 

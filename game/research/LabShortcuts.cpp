@@ -26,7 +26,8 @@ engine::Button* LabShortcuts::answerAt(int place) const {
         return nullptr;
     int shown = 0;
     for (engine::Transform* child : answers->transform().children())
-        if (auto* button = child->gameObject().getComponent<engine::Button>(); usable(button) && shown++ == place)
+        if (auto* button = child->gameObject().getComponent<engine::Button>();
+            usable(button) && shown++ == place)
             return button;
     return nullptr;
 }
@@ -35,7 +36,8 @@ void LabShortcuts::update() {
     const engine::Input& input = engine::Input::of(engine());
     showKeyHints();
     answerByNumber();
-    if ((input.keyDown(engine::keys::enter) || input.keyDown(engine::keys::keypadEnter)) && usable(startButton.get()))
+    if ((input.keyDown(engine::keys::enter) || input.keyDown(engine::keys::keypadEnter)) &&
+        usable(startButton.get()))
         startButton->click();
     if (input.backDown())
         closeTopPanel();

@@ -17,14 +17,14 @@ namespace game {
 class LabSounds : public engine::Script {
 public:
     enum class Cue {
-        Tap,       // a card picked, a panel opened or closed
-        Refused,   // a locked card, a speed-up the coins do not cover, a closed myth deck
-        Start,     // a research starts
-        Ready,     // a research is done: its question opens
-        Right,     // the right answer
-        Wrong,     // a wrong answer or the answering time over
-        Coins,     // coins paid or collected
-        Page,      // a myth card turned
+        Tap,     // a card picked, a panel opened or closed
+        Refused, // a locked card, a speed-up the coins do not cover, a closed myth deck
+        Start,   // a research starts
+        Ready,   // a research is done: its question opens
+        Right,   // the right answer
+        Wrong,   // a wrong answer or the answering time over
+        Coins,   // coins paid or collected
+        Page,    // a myth card turned
     };
 
     static engine::Handle<LabSounds> instance;

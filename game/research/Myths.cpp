@@ -44,11 +44,10 @@ void Myths::ShowProgress() {
         progressText->setText(open ? std::string() : fmt::format("{}/{}", std::min(solved, qReq), qReq));
     if (lockedText) {
         lockedText->gameObject().setActive(!open);
-        lockedText->setText(myths.empty()
-                                ? std::string("No myth cards yet.")
-                                : fmt::format("Solve {} research questions to open the myth deck.\n"
-                                              "Solved so far: {} of {}.",
-                                              qReq, std::min(solved, qReq), qReq));
+        lockedText->setText(myths.empty() ? std::string("No myth cards yet.")
+                                          : fmt::format("Solve {} research questions to open the myth deck.\n"
+                                                        "Solved so far: {} of {}.",
+                                                        qReq, std::min(solved, qReq), qReq));
     }
     if (mythCard)
         mythCard->setActive(open);

@@ -34,7 +34,7 @@ public:
     // What the deck shows besides: the card itself once open, and how far the player is from it.
     engine::Handle<engine::GameObject> mythCard;
     engine::Handle<engine::Text> progressText; // "3/10" until the deck opens
-    engine::Handle<engine::Text> lockedText;    // why the deck is still closed
+    engine::Handle<engine::Text> lockedText;   // why the deck is still closed
 
     static constexpr int questionsCounted = 20;
 

@@ -16,6 +16,10 @@ void Questions::awake() {
     tries = SaveGame(engine().persistentDataPath(), log()).load(keys::questionTries(questionNumber), 0);
 }
 
+const char* Questions::difficultyWord(Difficulty level) {
+    return byDifficulty<const char*>(level, "Easy", "Medium", "Hard");
+}
+
 void Questions::SetQuestionAnswers() {
     jumble();
     setValues();

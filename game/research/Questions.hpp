@@ -50,6 +50,14 @@ public:
 
     void awake() override;
 
+    // One of three things by a difficulty: byDifficulty(d, easyPicture, mediumPicture, hardPicture).
+    template <class T>
+    static const T& byDifficulty(Difficulty level, const T& easy, const T& medium, const T& hard) {
+        return level == Difficulty::hard ? hard : level == Difficulty::medium ? medium : easy;
+    }
+    // "Easy", "Medium" or "Hard": the word of the question table.
+    static const char* difficultyWord(Difficulty level);
+
     bool solved() const { return tries < 0; }
     // The attempts it took, for a solved record; 0 for an open one.
     int attemptsToSolve() const { return tries < 0 ? -tries : 0; }

@@ -35,18 +35,6 @@ SaveGame storeOf(const engine::Component& component) {
     return SaveGame(component.engine().persistentDataPath(), component.log());
 }
 
-const char* difficultyWord(const Questions& record) {
-    switch (record.difficulty) {
-    case Questions::Difficulty::medium:
-        return "Medium";
-    case Questions::Difficulty::hard:
-        return "Hard";
-    case Questions::Difficulty::easy:
-        break;
-    }
-    return "Easy";
-}
-
 } // namespace
 
 engine::Handle<ResearchManager> ResearchManager::instance;
@@ -110,8 +98,8 @@ engine::DateTime ResearchManager::researchEnd(SaveGame& save, const Questions& s
     if (end.secondsSince(now) <= own)
         return end;
     const engine::DateTime mended = now.addSeconds(own);
-    log().warning("The research ends at {}, more than its {} s from now ({}); it now ends at {}", end.toString(),
-                  own, now.toString(), mended.toString());
+    log().warning("The research ends at {}, more than its {} s from now ({}); it now ends at {}",
+                  end.toString(), own, now.toString(), mended.toString());
     save.save(keys::researchEndTime, mended);
     return mended;
 }
@@ -168,8 +156,9 @@ void ResearchManager::ShowSelectedResearch(engine::GameObject& highlightSelected
     if (const Questions* chosen = record(researchingIndex); chosen && selectedResearchText) {
         const ResearchRewards rewards = ResearchRewards::of(chosen->difficulty, enrolled_);
         selectedResearchText->setText(fmt::format("Research {} · {}\n{} coins · {} cure · {} sanitizer",
-                                                  researchingIndex + 1, difficultyWord(*chosen), rewards.coins,
-                                                  rewards.cureText, rewards.sanitizer));
+                                                  researchingIndex + 1,
+                                                  Questions::difficultyWord(chosen->difficulty),
+                                                  rewards.coins, rewards.cureText, rewards.sanitizer));
     }
     LabSounds::play(LabSounds::Cue::Tap);
 }
@@ -248,19 +237,8 @@ void ResearchManager::QuestionAnsweredCorrectly() {
 
 void ResearchManager::researchWinPanelSetValues(const Questions& answered) {
     const ResearchRewards rewards = ResearchRewards::of(answered.difficulty, enrolled_);
-    if (curePotion) {
-        switch (answered.difficulty) {
-        case Questions::Difficulty::easy:
-            curePotion->setSprite(cure4per);
-            break;
-        case Questions::Difficulty::medium:
-            curePotion->setSprite(cure5per);
-            break;
-        case Questions::Difficulty::hard:
-            curePotion->setSprite(cure6per);
-            break;
-        }
-    }
+    if (curePotion)
+        curePotion->setSprite(Questions::byDifficulty(answered.difficulty, cure4per, cure5per, cure6per));
     if (CoinsAmount)
         CoinsAmount->setText(std::to_string(rewards.coins));
     if (potionAmount)
@@ -316,8 +294,8 @@ void ResearchManager::AnsweringTimeUp() {
         return;
     QuestionAnsweredWrong();
     const int tries = storeOf(*this).load(keys::questionTries(timedOut), 0);
-    Analytics::send(engine(), "TimeUp_Answer", {{"QuestionID", "Q" + std::to_string(timedOut)}, {"Tries", tries}},
-                    "");
+    Analytics::send(engine(), "TimeUp_Answer",
+                    {{"QuestionID", "Q" + std::to_string(timedOut)}, {"Tries", tries}}, "");
 }
 
 } // namespace game

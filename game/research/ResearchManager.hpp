@@ -57,7 +57,7 @@ public:
     engine::Handle<engine::Image> curePotion;
     engine::Handle<engine::Text> potionAmount;
     engine::Handle<engine::Text> CoinsAmount;
-    engine::Handle<engine::Text> sanitizerAmount; // the bottles the win panel grants
+    engine::Handle<engine::Text> sanitizerAmount;      // the bottles the win panel grants
     engine::Handle<engine::Text> selectedResearchText; // what the start panel offers
     engine::Handle<AnswerTimer> answerTimer;
     engine::Handle<ShowAvailableDNA> grid; // the cards, to show a solved one at once

@@ -12,8 +12,8 @@ struct ResearchRewards {
     int researchSeconds = 0;
     std::string researchTimeText; // "Research Time : 6 sec"
     int coins = 0;
-    int sanitizer = 0;   // bottles shown on the card and granted at the right answer
-    int curePoints = 0;  // added to "cure"
+    int sanitizer = 0;    // bottles shown on the card and granted at the right answer
+    int curePoints = 0;   // added to "cure"
     std::string cureText; // "4%"
     int eventScoreBase = 0;
 

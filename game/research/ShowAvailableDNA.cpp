@@ -46,32 +46,29 @@ DNABase* ShowAvailableDNA::makeCard(int position) {
 }
 
 void ShowAvailableDNA::buildNormalGrid() {
-    const int count = static_cast<int>(questions.size());
-    open_ = OpenCards::count(currentLevel - 1, count, false, 0);
-    for (int k = 0; k < count; ++k) {
-        const Questions* record = questions[static_cast<std::size_t>(k)].get();
+    open_ = OpenCards::count(currentLevel - 1, static_cast<int>(questions.size()), false, 0);
+    buildGrid(questions, false, [](int k, const Questions&) { return "Level " + std::to_string(k + 1); });
+}
+
+void ShowAvailableDNA::buildEventGrid(int eventCap) {
+    open_ = OpenCards::count(currentLevel - 1, static_cast<int>(ZIQQuestions.size()), true, eventCap);
+    buildGrid(ZIQQuestions, true, [](int, const Questions& record) {
+        return "Research Level " + std::to_string(record.ResearchLevel);
+    });
+}
+
+// The first open_ cards open, the rest locked with what opens them.
+void ShowAvailableDNA::buildGrid(const std::vector<engine::Handle<Questions>>& list, bool event,
+                                 const std::function<std::string(int, const Questions&)>& opensAt) {
+    for (int k = 0; k < static_cast<int>(list.size()); ++k) {
+        const Questions* record = list[static_cast<std::size_t>(k)].get();
         DNABase* card = makeCard(k);
         if (!card || !record)
             continue;
         if (k < open_)
-            card->showOpen(ResearchRewards::of(record->difficulty, false), record->difficulty);
+            card->showOpen(ResearchRewards::of(record->difficulty, event), record->difficulty);
         else
-            card->showLocked("Level " + std::to_string(k + 1), record->difficulty);
-    }
-}
-
-void ShowAvailableDNA::buildEventGrid(int eventCap) {
-    const int count = static_cast<int>(ZIQQuestions.size());
-    open_ = OpenCards::count(currentLevel - 1, count, true, eventCap);
-    for (int i = 0; i < count; ++i) {
-        const Questions* record = ZIQQuestions[static_cast<std::size_t>(i)].get();
-        DNABase* card = makeCard(i);
-        if (!card || !record)
-            continue;
-        if (i < open_)
-            card->showOpen(ResearchRewards::of(record->difficulty, true), record->difficulty);
-        else
-            card->showLocked("Research Level " + std::to_string(record->ResearchLevel), record->difficulty);
+            card->showLocked(opensAt(k, *record), record->difficulty);
     }
 }
 

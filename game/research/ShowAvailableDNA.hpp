@@ -4,6 +4,8 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Prefab.hpp"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,6 +41,8 @@ private:
     DNABase* makeCard(int position);
     void buildNormalGrid();
     void buildEventGrid(int eventCap);
+    void buildGrid(const std::vector<engine::Handle<Questions>>& list, bool event,
+                   const std::function<std::string(int, const Questions&)>& opensAt);
 
     std::vector<engine::Handle<DNABase>> cards_;
     int open_ = 0;

@@ -23,15 +23,9 @@ struct Pair {
 };
 
 Pair colorsOf(Questions::Difficulty difficulty) {
-    switch (difficulty) {
-    case Questions::Difficulty::medium:
-        return {colors::medium, colors::mediumLight};
-    case Questions::Difficulty::hard:
-        return {colors::hard, colors::hardLight};
-    case Questions::Difficulty::easy:
-        break;
-    }
-    return {colors::easy, colors::easyLight};
+    return Questions::byDifficulty(difficulty, Pair{colors::easy, colors::easyLight},
+                                   Pair{colors::medium, colors::mediumLight},
+                                   Pair{colors::hard, colors::hardLight});
 }
 
 engine::Sprite drawRung(Questions::Difficulty difficulty, const char* name) {
@@ -43,16 +37,10 @@ engine::Sprite drawRung(Questions::Difficulty difficulty, const char* name) {
     return sketch.sprite(name);
 }
 
-engine::Sprite drawPill(Questions::Difficulty difficulty, const char* name) {
-    PictureSketch sketch({150, 50});
-    sketch.rounded({0, 0}, {150, 50}, 25, colorsOf(difficulty).dark);
-    return sketch.sprite(name);
-}
-
 engine::Sprite drawPotion(int tenths, const char* name) {
     PictureSketch sketch({80, 100});
     const float level = 10 + 60.0f * static_cast<float>(tenths) / 10;
-    sketch.rounded({30, 66}, {50, 92}, 4, colors::potionGlass);   // the neck
+    sketch.rounded({30, 66}, {50, 92}, 4, colors::potionGlass);    // the neck
     sketch.rounded({24, 90}, {56, 98}, 4, palette::badgeGoldDark); // the cork
     sketch.disc({40, 38}, 32, colors::potionGlass);
     sketch.rounded({16, 10}, {64, level}, 14, colors::potion);
@@ -96,15 +84,10 @@ engine::Sprite wall() {
 }
 
 engine::Sprite rung(Questions::Difficulty difficulty) {
-    switch (difficulty) {
-    case Questions::Difficulty::medium:
-        return drawnOnce([] { return drawRung(Questions::Difficulty::medium, "rung-medium"); });
-    case Questions::Difficulty::hard:
-        return drawnOnce([] { return drawRung(Questions::Difficulty::hard, "rung-hard"); });
-    case Questions::Difficulty::easy:
-        break;
-    }
-    return drawnOnce([] { return drawRung(Questions::Difficulty::easy, "rung-easy"); });
+    static const engine::Sprite easy = drawRung(Questions::Difficulty::easy, "rung-easy");
+    static const engine::Sprite medium = drawRung(Questions::Difficulty::medium, "rung-medium");
+    static const engine::Sprite hard = drawRung(Questions::Difficulty::hard, "rung-hard");
+    return Questions::byDifficulty(difficulty, easy, medium, hard);
 }
 
 engine::Sprite backbones() {
@@ -117,18 +100,6 @@ engine::Sprite backbones() {
         sketch.disc({34, 50}, 4, strand).disc({216, 50}, 4, strand);
         return sketch.sprite("backbones");
     });
-}
-
-engine::Sprite difficultyPill(Questions::Difficulty difficulty) {
-    switch (difficulty) {
-    case Questions::Difficulty::medium:
-        return drawnOnce([] { return drawPill(Questions::Difficulty::medium, "pill-medium"); });
-    case Questions::Difficulty::hard:
-        return drawnOnce([] { return drawPill(Questions::Difficulty::hard, "pill-hard"); });
-    case Questions::Difficulty::easy:
-        break;
-    }
-    return drawnOnce([] { return drawPill(Questions::Difficulty::easy, "pill-easy"); });
 }
 
 engine::Sprite cardFace() {
@@ -170,11 +141,10 @@ engine::Sprite tick() {
 }
 
 engine::Sprite potion(int tenths) {
-    if (tenths <= 4)
-        return drawnOnce([] { return drawPotion(4, "potion-4"); });
-    if (tenths == 5)
-        return drawnOnce([] { return drawPotion(5, "potion-5"); });
-    return drawnOnce([] { return drawPotion(6, "potion-6"); });
+    static const engine::Sprite four = drawPotion(4, "potion-4");
+    static const engine::Sprite five = drawPotion(5, "potion-5");
+    static const engine::Sprite six = drawPotion(6, "potion-6");
+    return tenths <= 4 ? four : tenths == 5 ? five : six;
 }
 
 engine::Sprite pointer() {

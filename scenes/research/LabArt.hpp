@@ -26,7 +26,5 @@ engine::Sprite tick();
 engine::Sprite potion(int tenths);
 // A small triangle pointing down. Square.
 engine::Sprite pointer();
-// The pill behind a card's difficulty word, in its colour. For a rectangle of 3 x 1.
-engine::Sprite difficultyPill(game::Questions::Difficulty difficulty);
 
 } // namespace scenes::research::labArt

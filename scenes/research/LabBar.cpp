@@ -1,5 +1,3 @@
-#include "scenes/research/LabBar.hpp"
-
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -14,6 +12,7 @@
 #include "scenes/patrol/HudArt.hpp"
 #include "scenes/research/LabLayout.hpp"
 #include "scenes/research/LabPalette.hpp"
+#include "scenes/research/LabParts.hpp"
 #include "scenes/research/LabWidgets.hpp"
 #include "scenes/research/ResearchLab.hpp"
 
@@ -56,27 +55,29 @@ void buildMythsButton(engine::Engine& engine, engine::Transform& bar, ResearchLa
 
 void buildWallet(engine::Engine& engine, engine::Transform& bar, ResearchLab& lab) {
     constexpr Vector2 coinsSize{360, 90};
-    GameObject& coins = widgets::makeImage(engine, bar, "Coins", art::roundedBox("Coins", coinsSize, 45, palette::card),
-                                           coinsSize);
+    GameObject& coins = widgets::makeImage(engine, bar, "Coins",
+                                           art::roundedBox("Coins", coinsSize, 45, palette::card), coinsSize);
     widgets::place(coins, top, topLeft, {-edge, -196}, coinsSize);
-    engine::Text& coinsText = labWidgets::iconRow(engine, coins.transform(), "CoinsRow", patrol::hudArt::coin(), "0",
-                                                  46, palette::ink, {coinsSize.x - 40, 70});
-    widgets::place(coinsText.gameObject().transform().parent()->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                   {coinsSize.x - 40, 70});
+    engine::Text& coinsText =
+        labWidgets::iconRow(engine, coins.transform(), "CoinsRow", patrol::hudArt::coin(), "0", 46,
+                            palette::ink, {coinsSize.x - 40, 70});
+    widgets::place(coinsText.gameObject().transform().parent()->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                   {0, 0}, {coinsSize.x - 40, 70});
 
     constexpr Vector2 cureSize{560, 90};
-    GameObject& cure =
-        widgets::makeImage(engine, bar, "Cure", art::roundedBox("Cure", cureSize, 45, palette::policeBlueDark), cureSize);
+    GameObject& cure = widgets::makeImage(
+        engine, bar, "Cure", art::roundedBox("Cure", cureSize, 45, palette::policeBlueDark), cureSize);
     widgets::place(cure, top, topRight, {edge, -196}, cureSize);
-    GameObject& fill = widgets::makeImage(engine, cure.transform(), "CureFill",
-                                          art::roundedBox("CureFill", cureSize, 45, colors::potion), cureSize);
+    GameObject& fill =
+        widgets::makeImage(engine, cure.transform(), "CureFill",
+                           art::roundedBox("CureFill", cureSize, 45, colors::potion), cureSize);
     widgets::fill(fill);
     auto& cureFill = *fill.getComponent<engine::Image>();
     cureFill.setFillMethod(engine::FillMethod::Horizontal);
     cureFill.setFillOrigin(engine::FillOrigin::Left);
     cureFill.setFillAmount(0);
-    engine::Text& cureText = widgets::makeLabel(engine, cure.transform(), "CureText", "Cure 0%", 46, palette::onBlue,
-                                                cureSize, Alignment::MiddleCenter, true);
+    engine::Text& cureText = widgets::makeLabel(engine, cure.transform(), "CureText", "Cure 0%", 46,
+                                                palette::onBlue, cureSize, Alignment::MiddleCenter, true);
     widgets::fill(cureText.gameObject());
 
     lab.wallet->coinsText = &coinsText;
@@ -89,8 +90,8 @@ void buildWallet(engine::Engine& engine, engine::Transform& bar, ResearchLab& la
 void buildTopBar(engine::Engine& engine, engine::Transform& canvas, ResearchLab& lab) {
     GameObject& bar = engine.createObject("TopBar", &canvas);
     widgets::place(bar, top, top, {0, 0}, {layout::width, layout::topBarHeight});
-    engine::Text& title = widgets::makeLabel(engine, bar.transform(), "Title", "Research lab", 66, palette::onBlue,
-                                             {520, 120}, Alignment::MiddleCenter, true);
+    engine::Text& title = widgets::makeLabel(engine, bar.transform(), "Title", "Research lab", 66,
+                                             palette::onBlue, {520, 120}, Alignment::MiddleCenter, true);
     widgets::place(title.gameObject(), top, top, {0, -40}, {520, 120});
     buildBackButton(engine, bar.transform(), lab);
     buildMythsButton(engine, bar.transform(), lab);

@@ -1,5 +1,3 @@
-#include "scenes/research/LabGrid.hpp"
-
 #include "engine/core/Engine.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/HoldButton.hpp"
@@ -17,6 +15,7 @@
 #include "scenes/research/LabArt.hpp"
 #include "scenes/research/LabLayout.hpp"
 #include "scenes/research/LabPalette.hpp"
+#include "scenes/research/LabParts.hpp"
 #include "scenes/research/LabWidgets.hpp"
 #include "scenes/research/ResearchLab.hpp"
 
@@ -42,14 +41,14 @@ GameObject& part(engine::Engine& engine, engine::Transform& card, const std::str
 
 engine::Text& text(engine::Engine& engine, engine::Transform& parent, const std::string& name, float fromTop,
                    Vector2 size, float fontSize, engine::Color color, bool bold = false) {
-    engine::Text& label = widgets::makeLabel(engine, parent, name, "", fontSize, color, size,
-                                             Alignment::MiddleCenter, bold);
+    engine::Text& label =
+        widgets::makeLabel(engine, parent, name, "", fontSize, color, size, Alignment::MiddleCenter, bold);
     widgets::place(label.gameObject(), top, top, {0, -fromTop}, size);
     return label;
 }
 
-GameObject& picture(engine::Engine& engine, engine::Transform& parent, const std::string& name, engine::Sprite sprite,
-                    Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject& picture(engine::Engine& engine, engine::Transform& parent, const std::string& name,
+                    engine::Sprite sprite, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject& object = widgets::makeImage(engine, parent, name, std::move(sprite), size);
     widgets::place(object, anchor, anchor, position, size);
     object.getComponent<engine::Image>()->setRaycastTarget(false);
@@ -85,7 +84,8 @@ void buildLockCover(engine::Engine& engine, engine::Transform& card, game::DNABa
     widgets::fill(cover);
     cover.getComponent<engine::Image>()->setRaycastTarget(false);
     picture(engine, cover.transform(), "Padlock", art::padlock(), top, {0, -92}, {120, 120});
-    dna.unlockAtLevel = &text(engine, cover.transform(), "OpensAt", 200, {inner, 104}, 38, palette::onBlue, true);
+    dna.unlockAtLevel =
+        &text(engine, cover.transform(), "OpensAt", 200, {inner, 104}, 38, palette::onBlue, true);
     dna.lockedPanel = &cover;
 }
 
@@ -122,7 +122,8 @@ GameObject& buildCard(engine::Engine& engine) {
     buildRewards(engine, t, dna);
     buildSolvedMark(engine, t, dna);
     GameObject& time = part(engine, t, "ResearchTime", 252, {inner, 70});
-    dna.timerText = &widgets::makeLabel(engine, time.transform(), "Time", "", 24, palette::inkSoft, {inner, 70});
+    dna.timerText =
+        &widgets::makeLabel(engine, time.transform(), "Time", "", 24, palette::inkSoft, {inner, 70});
     widgets::fill(dna.timerText->gameObject());
     dna.researchTimeObject = &time;
     buildLockCover(engine, t, dna);
@@ -155,7 +156,8 @@ void buildCardGrid(engine::Engine& engine, engine::Transform& canvas, ResearchLa
     grid.setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, layout::cardColumns);
     grid.setChildAlignment(Alignment::UpperCenter);
     // Room above the first row for a picked card's glow.
-    grid.setPadding({layout::gridPadding, layout::gridPadding, layout::gridPadding + 20, layout::gridPadding});
+    grid.setPadding(
+        {layout::gridPadding, layout::gridPadding, layout::gridPadding + 20, layout::gridPadding});
     grid.setFitHeightToContent(true);
     scroll.content = &rect;
 

@@ -1,5 +1,3 @@
-#include "scenes/research/LabMythPanel.hpp"
-
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -10,6 +8,7 @@
 #include "scenes/common/Art.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/research/LabPalette.hpp"
+#include "scenes/research/LabParts.hpp"
 #include "scenes/research/LabWidgets.hpp"
 #include "scenes/research/ResearchLab.hpp"
 
@@ -30,11 +29,11 @@ void tag(engine::Engine& engine, GameObject& parent, const std::string& name, co
          engine::Color color) {
     GameObject& row = engine.createObject(name, &parent.transform());
     engine::RectTransform::of(row).setSizeDelta({deckLine, tagSize.y});
-    GameObject& pill = widgets::makeImage(engine, row.transform(), "Pill", art::roundedBox(name, tagSize, 32, color),
-                                          tagSize);
+    GameObject& pill = widgets::makeImage(engine, row.transform(), "Pill",
+                                          art::roundedBox(name, tagSize, 32, color), tagSize);
     widgets::place(pill, {0, 0.5f}, {0, 0.5f}, {0, 0}, tagSize);
-    engine::Text& text = widgets::makeLabel(engine, pill.transform(), "Word", word, 36, palette::onBlue, tagSize,
-                                            Alignment::MiddleCenter, true);
+    engine::Text& text = widgets::makeLabel(engine, pill.transform(), "Word", word, 36, palette::onBlue,
+                                            tagSize, Alignment::MiddleCenter, true);
     widgets::fill(text.gameObject());
 }
 
@@ -53,11 +52,11 @@ void buildMythPanel(engine::Engine& engine, engine::Transform& canvas, ResearchL
     stack.setSpacing(18);
     stack.setChildAlignment(Alignment::UpperCenter);
     tag(engine, mythCard, "MythTag", "MYTH", colors::myth);
-    myths.mythHeading =
-        &labWidgets::line(engine, mythCard, "Heading", "", 46, palette::ink, {deckLine, 270}, true, Alignment::MiddleLeft);
+    myths.mythHeading = &labWidgets::line(engine, mythCard, "Heading", "", 46, palette::ink, {deckLine, 270},
+                                          true, Alignment::MiddleLeft);
     tag(engine, mythCard, "FactTag", "FACT", colors::fact);
-    myths.mythDesc =
-        &labWidgets::line(engine, mythCard, "Description", "", 42, palette::ink, {deckLine, 560}, false, Alignment::UpperLeft);
+    myths.mythDesc = &labWidgets::line(engine, mythCard, "Description", "", 42, palette::ink, {deckLine, 560},
+                                       false, Alignment::UpperLeft);
     myths.mythCard = &mythCard;
 
     engine::Button& another = widgets::makeButton(engine, card.transform(), "NewMythButton", "Another myth",

@@ -34,11 +34,13 @@ void addResearchDoor(const menu::MenuWiring& wiring) {
     engine::Button& door = menu::addFeatureTile(wiring, "ResearchButton", "Research lab");
     door.onClick.add(engine::Handle(wiring.scenes), &game::sceneManager::LoadScene, BuildList::researchLab);
 
-    engine::GameObject& badge = widgets::makeImage(wiring.engine, door.transform(), "ResearchBadge", badgeDot(), badgeSize);
+    engine::GameObject& badge =
+        widgets::makeImage(wiring.engine, door.transform(), "ResearchBadge", badgeDot(), badgeSize);
     widgets::place(badge, {1, 1}, {0.5f, 0.5f}, {6, 6}, badgeSize);
     badge.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Text& mark = widgets::makeLabel(wiring.engine, badge.transform(), "Mark", "!", 40, palette::onBlue,
-                                            badgeSize, engine::Alignment::MiddleCenter, true);
+    engine::Text& mark =
+        widgets::makeLabel(wiring.engine, badge.transform(), "Mark", "!", 40, palette::onBlue, badgeSize,
+                           engine::Alignment::MiddleCenter, true);
     widgets::fill(mark.gameObject());
     badge.setActive(false);
 

@@ -18,13 +18,9 @@
 #include "scenes/common/Widgets.hpp"
 #include "scenes/patrol/LongLivedServices.hpp"
 #include "scenes/research/LabArt.hpp"
-#include "scenes/research/LabBar.hpp"
 #include "scenes/research/LabContent.hpp"
-#include "scenes/research/LabDock.hpp"
-#include "scenes/research/LabGrid.hpp"
 #include "scenes/research/LabLayout.hpp"
-#include "scenes/research/LabModals.hpp"
-#include "scenes/research/LabMythPanel.hpp"
+#include "scenes/research/LabParts.hpp"
 #include "scenes/research/LabSoundBank.hpp"
 
 #include <optional>
@@ -46,7 +42,8 @@ void buildRecords(engine::Engine& engine, ResearchLab& lab, const std::string& t
     table.csvAssetName = tableFile;
     std::vector<engine::Handle<engine::Text>> wrongTexts;
     for (const auto& wrong : lab.wrongButtons)
-        wrongTexts.emplace_back(wrong->gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>());
+        wrongTexts.emplace_back(
+            wrong->gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>());
     const engine::Handle<engine::Text> correctText =
         lab.correctButton->gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
     for (int k = 0; k < count; ++k) {
@@ -107,8 +104,8 @@ ResearchLab buildResearchLab(engine::Engine& engine) {
     GameObject& backdrop =
         widgets::makeImage(engine, canvas.transform(), "Backdrop", research::labArt::backdrop(), {});
     widgets::fill(backdrop);
-    widgets::place(widgets::makeImage(engine, canvas.transform(), "Wall", research::labArt::wall(), {}), {0.5f, 0.5f},
-                   {0.5f, 0.5f}, {0, 0}, {research::layout::width, 1920});
+    widgets::place(widgets::makeImage(engine, canvas.transform(), "Wall", research::labArt::wall(), {}),
+                   {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {research::layout::width, 1920});
     GameObject& panels = widgets::makeCanvas(engine, "LabPanels", 10);
     research::buildTopBar(engine, canvas.transform(), lab);
     research::buildQuestionPanel(engine, panels.transform(), lab);

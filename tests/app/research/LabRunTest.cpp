@@ -45,16 +45,17 @@ protected:
     test::RunResult run(const std::string& scene, const std::string& script, const std::string& more = "") {
         const fs::path file = data.path() / "run.script";
         std::ofstream(file) << script;
-        return test::runCommand(std::string(LP_EXECUTABLE) + " --headless --seed 3 --data-dir " + data.path().string() +
-                                " --scene " + scene + " --script " + file.string() + " --log " +
-                                (data.path() / "run.log").string() + " " + more);
+        return test::runCommand(std::string(LP_EXECUTABLE) + " --headless --seed 3 --data-dir " +
+                                data.path().string() + " --scene " + scene + " --script " + file.string() +
+                                " --log " + (data.path() / "run.log").string() + " " + more);
     }
 
     // The game's content with the lab's tables changed: `questions` or `myths` empty removes the file.
     fs::path contentWith(const std::string& questions, const std::string& myths) {
         const fs::path assets = data.path() / "assets";
         fs::copy(LP_ASSET_DIR, assets, fs::copy_options::recursive);
-        for (const auto& [file, text] : {std::pair{"questions.csv", questions}, std::pair{"myths.csv", myths}}) {
+        for (const auto& [file, text] :
+             {std::pair{"questions.csv", questions}, std::pair{"myths.csv", myths}}) {
             if (text.empty())
                 fs::remove(assets / "research" / file);
             else
@@ -137,21 +138,22 @@ TEST_F(LabRunTest, WithoutItsTablesTheLabOpensSayingSoAndLosesNothing) {
     put("coins", "75");
     const fs::path assets = contentWith("", "");
     const test::RunResult result =
-        run("ResearchLab", "at 1 click MythsButton\nat 1.5 click CloseMythsButton\nat 2 quit\n", "--assets " + assets.string());
+        run("ResearchLab", "at 1 click MythsButton\nat 1.5 click CloseMythsButton\nat 2 quit\n",
+            "--assets " + assets.string());
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, HasSubstr("The research lab cannot read " + (assets / "research" / "questions.csv").string() +
-                                         ": the file is missing"));
+    EXPECT_THAT(result.output,
+                HasSubstr("The research lab cannot read " + (assets / "research" / "questions.csv").string() +
+                          ": the file is missing"));
     EXPECT_THAT(result.output, HasSubstr("myths.csv: the file is missing"));
     EXPECT_EQ(value("coins"), "75");
 }
 
 TEST_F(LabRunTest, ABrokenTableIsNamedLineByLineAndItsRowsStillPlay) {
-    const fs::path assets =
-        contentWith("id,difficulty,question,correct,wrong1,wrong2,wrong3\r\n"
-                    "Q0,Easy,Which is right?,This one,Not this,Nor this,Nor that\r\n"
-                    "Q1,easy,Lower-case word?,Yes,No,Never,Nope\r\n"
-                    "Q2,Hard,\"Never closed,Yes,No\r\n",
-                    "id,myth,fact\nM0,Only a myth\n");
+    const fs::path assets = contentWith("id,difficulty,question,correct,wrong1,wrong2,wrong3\r\n"
+                                        "Q0,Easy,Which is right?,This one,Not this,Nor this,Nor that\r\n"
+                                        "Q1,easy,Lower-case word?,Yes,No,Never,Nope\r\n"
+                                        "Q2,Hard,\"Never closed,Yes,No\r\n",
+                                        "id,myth,fact\nM0,Only a myth\n");
     put("currentLevel", "3");
     const test::RunResult result = run("ResearchLab",
                                        "at 0.5 click CardButton1\nat 0.7 click StartResearchButton\n"
@@ -187,11 +189,15 @@ TEST_F(LabRunTest, CorruptOrOutOfRangeSavedValuesNeverBlockTheLab) {
              return script + "at 1.5 click CardButton41\nat 1.7 click StartResearchButton\nat 2 quit\n";
          }()},
         {"an index off the list is dropped: the lab is idle",
-         {{"researchEndTime", "\"2020-05-01T09:30:00.0000000+00:00\""}, {"researchingIndex", "999"}, {"currentLevel", "1"}},
+         {{"researchEndTime", "\"2020-05-01T09:30:00.0000000+00:00\""},
+          {"researchingIndex", "999"},
+          {"currentLevel", "1"}},
          "at 0.5 click CardButton0\nat 0.7 click StartResearchButton\nat 1 quit\n"},
         {"a corrupt answering deadline starts the answer again",
-         {{"researchEndTime", "\"2020-05-01T09:30:00.0000000+00:00\""}, {"researchingIndex", "0"},
-          {"timeOfAnsweringEndsAt", "[1,2"}, {"currentLevel", "1"}},
+         {{"researchEndTime", "\"2020-05-01T09:30:00.0000000+00:00\""},
+          {"researchingIndex", "0"},
+          {"timeOfAnsweringEndsAt", "[1,2"},
+          {"currentLevel", "1"}},
          "at 2 click WrongAnswerButton2\nat 2.5 quit\n"},
     };
     for (const Case& c : cases) {

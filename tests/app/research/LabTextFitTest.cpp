@@ -29,7 +29,8 @@ std::string readFile(const std::filesystem::path& path) {
 
 // A text of exactly `length` characters made of ordinary words.
 std::string wordsOfLength(std::size_t length) {
-    const std::string words = "Wash your hands with soap and warm water for twenty seconds, then dry them well. ";
+    const std::string words =
+        "Wash your hands with soap and warm water for twenty seconds, then dry them well. ";
     std::string text;
     while (text.size() < length)
         text += words;
@@ -58,8 +59,9 @@ protected:
         const engine::TextLayout laid = engine::TextLayout::lay(label.drawRuns(), box.width, fonts);
         if (laid.width <= box.width + 0.5f && laid.height <= box.height + 0.5f)
             return {};
-        return label.gameObject().name() + " is " + std::to_string(box.width) + " x " + std::to_string(box.height) +
-               " px, \"" + text + "\" takes " + std::to_string(laid.width) + " x " + std::to_string(laid.height);
+        return label.gameObject().name() + " is " + std::to_string(box.width) + " x " +
+               std::to_string(box.height) + " px, \"" + text + "\" takes " + std::to_string(laid.width) +
+               " x " + std::to_string(laid.height);
     }
     engine::Text& labelOf(const engine::Handle<engine::Button>& button) {
         return *button->gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
@@ -73,18 +75,21 @@ protected:
 
 TEST_F(LabTextFitTest, ShippedQuestionsAndAnswersFit) {
     ASSERT_TRUE(fonts.available());
-    const game::CsvTable table = game::CsvTable::parse(readFile(std::filesystem::path(LP_ASSET_DIR) / "research/questions.csv"));
+    const game::CsvTable table =
+        game::CsvTable::parse(readFile(std::filesystem::path(LP_ASSET_DIR) / "research/questions.csv"));
     ASSERT_FALSE(table.rows.empty());
     for (const auto& row : table.rows) {
         EXPECT_EQ(misfit(*lab.questionText, row.cells.at(2)), "") << "line " << row.line;
         for (std::size_t c = 3; c < row.cells.size(); ++c)
             EXPECT_EQ(misfit(labelOf(lab.correctButton), row.cells[c]), "") << "line " << row.line;
-        EXPECT_EQ(misfit(*lab.manager->AnswerPreviewText, row.cells[2] + "\n" + row.cells[3]), "") << "line " << row.line;
+        EXPECT_EQ(misfit(*lab.manager->AnswerPreviewText, row.cells[2] + "\n" + row.cells[3]), "")
+            << "line " << row.line;
     }
 }
 
 TEST_F(LabTextFitTest, ShippedMythCardsFit) {
-    const game::CsvTable table = game::CsvTable::parse(readFile(std::filesystem::path(LP_ASSET_DIR) / "research/myths.csv"));
+    const game::CsvTable table =
+        game::CsvTable::parse(readFile(std::filesystem::path(LP_ASSET_DIR) / "research/myths.csv"));
     ASSERT_FALSE(table.rows.empty());
     for (const auto& row : table.rows) {
         EXPECT_EQ(misfit(*lab.myths->mythHeading, row.cells.at(1)), "") << "line " << row.line;
@@ -107,7 +112,9 @@ TEST_F(LabTextFitTest, TextsAsLongAsTheRulesAllowFit) {
         EXPECT_EQ(misfit(*card.timerText, text), "");
     EXPECT_EQ(misfit(*card.unlockAtLevel, "Research Level 42"), "");
     EXPECT_EQ(misfit(*card.coinRewardAmount, "5000"), "");
-    EXPECT_EQ(misfit(*lab.manager->selectedResearchText, "Research 42 · Medium\n2500 coins · 5% cure · 1 sanitizer"), "");
+    EXPECT_EQ(misfit(*lab.manager->selectedResearchText,
+                     "Research 42 · Medium\n2500 coins · 5% cure · 1 sanitizer"),
+              "");
 }
 
 } // namespace

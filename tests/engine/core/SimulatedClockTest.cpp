@@ -1,5 +1,6 @@
-#include "engine/core/Engine.hpp"
 #include "engine/core/SimulatedClock.hpp"
+
+#include "engine/core/Engine.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,7 +2,6 @@
 // a button inside becomes the view's without pressing the button; a mask cuts drawing and taps to
 // the view; a grid can grow to fit its children.
 #include "UiFixture.hpp"
-
 #include "engine/ui/Button.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/HoldButton.hpp"
@@ -102,7 +101,8 @@ TEST_F(ScrollViewTest, WhatTheMaskCutsAwayIsNeitherDrawnNorTapped) {
     bool drawnClipped = false;
     for (const auto& item : ui().drawItems())
         if (item.graphic->gameObject().name() == "Cell0")
-            drawnClipped = item.clip.has_value() && !engine::RectMask2D::overlaps(*item.clip, item.graphic->screenRect());
+            drawnClipped = item.clip.has_value() &&
+                           !engine::RectMask2D::overlaps(*item.clip, item.graphic->screenRect());
     EXPECT_TRUE(drawnClipped);
     tap(cellCentre(4));
     EXPECT_EQ(clicks, std::vector<int>{4});

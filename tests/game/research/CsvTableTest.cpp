@@ -33,20 +33,27 @@ TEST(CsvTableTest, TextBecomesRowsOfCells) {
     };
     const std::vector<Case> cases = {
         {"a header alone", "id,difficulty,question\n", {}},
-        {"the header is skipped whatever it holds", "anything at all\nQ0,Easy,Q?,A\n", {{"Q0", "Easy", "Q?", "A"}}},
+        {"the header is skipped whatever it holds",
+         "anything at all\nQ0,Easy,Q?,A\n",
+         {{"Q0", "Easy", "Q?", "A"}}},
         {"LF lines", "h\nQ0,Easy,a,b\nQ1,Hard,c,d\n", {{"Q0", "Easy", "a", "b"}, {"Q1", "Hard", "c", "d"}}},
-        {"CRLF lines read as LF ones", "h\r\nQ0,Easy,a,b\r\nQ1,Hard,c,d\r\n",
+        {"CRLF lines read as LF ones",
+         "h\r\nQ0,Easy,a,b\r\nQ1,Hard,c,d\r\n",
          {{"Q0", "Easy", "a", "b"}, {"Q1", "Hard", "c", "d"}}},
         {"no line feed at the end", "h\nQ0,Easy,a,b", {{"Q0", "Easy", "a", "b"}}},
-        {"blank lines, with or without their CR, take no row", "h\n\nQ0,a\r\n\r\n\nQ1,b\n\r\n",
+        {"blank lines, with or without their CR, take no row",
+         "h\n\nQ0,a\r\n\r\n\nQ1,b\n\r\n",
          {{"Q0", "a"}, {"Q1", "b"}}},
         {"a leading byte-order mark is dropped", "\xEF\xBB\xBFid,x\nQ0,Easy\n", {{"Q0", "Easy"}}},
-        {"a byte-order mark on a header-less file does not become the first cell", "\xEF\xBB\xBF\nh\nQ0\n", {{"Q0"}}},
+        {"a byte-order mark on a header-less file does not become the first cell",
+         "\xEF\xBB\xBF\nh\nQ0\n",
+         {{"Q0"}}},
         {"an empty id keeps its column", "h\n,Easy,Q?,right,wrong\n", {{"", "Easy", "Q?", "right", "wrong"}}},
         {"empty cells inside stay", "h\nQ0,,Q?,,w\n", {{"Q0", "", "Q?", "", "w"}}},
         {"trailing empty cells go with their commas", "h\nQ0,Easy,Q?,A,,,\n", {{"Q0", "Easy", "Q?", "A"}}},
         {"spaces at the line's ends go", "h\n  Q0,Easy, a ,b  \n", {{"Q0", "Easy", " a ", "b"}}},
-        {"a quoted cell holds commas", "h\nQ0,Easy,\"Eyes, nose and mouth\",Hands\n",
+        {"a quoted cell holds commas",
+         "h\nQ0,Easy,\"Eyes, nose and mouth\",Hands\n",
          {{"Q0", "Easy", "Eyes, nose and mouth", "Hands"}}},
         {"a doubled quote is one quote", "h\nQ0,\"Say \"\"hello\"\"\",x\n", {{"Q0", "Say \"hello\"", "x"}}},
         {"a quoted empty cell at the end is kept", "h\nQ0,a,\"\"\n", {{"Q0", "a", ""}}},
@@ -69,7 +76,8 @@ TEST(CsvTableTest, RowsKnowTheirLineInTheFile) {
 
 TEST(CsvTableTest, ABrokenQuoteIsWarnedWithItsLineAndTheRowStays) {
     const CsvTable table = CsvTable::parse("h\nQ0,Easy,\"never closed, at all\nQ1,Easy,\"ab\"cd,x\nQ2,ok\n");
-    EXPECT_EQ(cellsOf(table), (Cells{{"Q0", "Easy", "never closed, at all"}, {"Q1", "Easy", "abcd", "x"}, {"Q2", "ok"}}));
+    EXPECT_EQ(cellsOf(table),
+              (Cells{{"Q0", "Easy", "never closed, at all"}, {"Q1", "Easy", "abcd", "x"}, {"Q2", "ok"}}));
     ASSERT_EQ(table.warnings.size(), 2u) << warningsOf(table);
     EXPECT_EQ(table.warnings[0].line, 2);
     EXPECT_NE(table.warnings[0].message.find("never closed"), std::string::npos);

@@ -1,6 +1,7 @@
+#include "game/research/DotsTextAnimated.hpp"
+
 #include "engine/ui/Text.hpp"
 #include "game/patrol/PatrolFixture.hpp"
-#include "game/research/DotsTextAnimated.hpp"
 
 #include <cstdlib>
 #include <set>

@@ -1,10 +1,11 @@
 // The myth deck: when it opens, what asking for a card does, and the table it is read from.
+#include "game/research/Myths.hpp"
+
 #include "engine/services/PlatformServices.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/SaveKeys.hpp"
 #include "game/patrol/PatrolFixture.hpp"
 #include "game/research/CsvTable.hpp"
-#include "game/research/Myths.hpp"
 
 #include <set>
 
@@ -19,9 +20,12 @@ protected:
         scene([&] {
             engine::GameObject& object = engine.createObject("Deck");
             made = &object.addComponent<game::Myths>();
-            made->mythHeading = &engine.createObject("Heading", &object.transform()).addComponent<engine::Text>();
-            made->mythDesc = &engine.createObject("Description", &object.transform()).addComponent<engine::Text>();
-            made->progressText = &engine.createObject("Progress", &object.transform()).addComponent<engine::Text>();
+            made->mythHeading =
+                &engine.createObject("Heading", &object.transform()).addComponent<engine::Text>();
+            made->mythDesc =
+                &engine.createObject("Description", &object.transform()).addComponent<engine::Text>();
+            made->progressText =
+                &engine.createObject("Progress", &object.transform()).addComponent<engine::Text>();
             made->newMythButton = &engine.createObject("NewMythButton", &object.transform());
             made->newMythButton->setActive(false);
             for (int i = 0; i < cards; ++i)
@@ -88,8 +92,9 @@ TEST_F(MythsTest, EveryCardOfTheDeckTurnsUp) {
 
 TEST_F(MythsTest, TheTableMakesTheDeckAndNamesItsBrokenRows) {
     game::Myths& myths = deck(0);
-    myths.LoadMyths(game::CsvTable::parse("id,myth,fact\nM0,Sun stops it.,\"It does not, sadly.\"\nM1,Only a myth\n"),
-                    "myths.csv");
+    myths.LoadMyths(
+        game::CsvTable::parse("id,myth,fact\nM0,Sun stops it.,\"It does not, sadly.\"\nM1,Only a myth\n"),
+        "myths.csv");
     ASSERT_EQ(myths.myths.size(), 2u);
     EXPECT_EQ(myths.myths[0].heading, "Sun stops it.");
     EXPECT_EQ(myths.myths[0].description, "It does not, sadly.");

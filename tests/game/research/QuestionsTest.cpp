@@ -1,5 +1,8 @@
 // The question records: loading them from the table, the saved tries and their sign, and the shuffle
 // of the answer buttons the records share.
+#include "game/research/Questions.hpp"
+
+#include "engine/services/PlatformServices.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -8,12 +11,9 @@
 #include "game/patrol/PatrolFixture.hpp"
 #include "game/research/Analytics.hpp"
 #include "game/research/CSVToQuestions.hpp"
-#include "game/research/Questions.hpp"
 
-#include "engine/services/PlatformServices.hpp"
-
-#include <map>
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -100,7 +100,8 @@ TEST_F(QuestionsTest, SolvedStaysSolved) {
     EXPECT_TRUE(first.solved()) << "the record itself holds the solved count";
     first.AnsweredWrong();
     EXPECT_EQ(first.AnsweredCorrect(), 1);
-    EXPECT_EQ(save().load(keys::questionTries(0)), -1) << "neither a wrong answer nor another right one changes it";
+    EXPECT_EQ(save().load(keys::questionTries(0)), -1)
+        << "neither a wrong answer nor another right one changes it";
     EXPECT_EQ(events().size(), 1u) << "and nothing pays or reports twice";
     save().save(keys::questionTries(7), -2);
     EXPECT_TRUE(record(7).solved()) << "a solved count saved earlier is read back";
@@ -117,7 +118,8 @@ TEST_F(QuestionsTest, ShuffleLeavesTheOrderWhenItDrawsZeroAndReachesEveryPlace) 
         ASSERT_EQ(std::set<std::string>(after.begin(), after.end()),
                   (std::set<std::string>{"right", "w1", "w2", "w3"}));
         orders.insert(after);
-        ++placesOfTheRightAnswer[static_cast<int>(std::find(after.begin(), after.end(), "right") - after.begin())];
+        ++placesOfTheRightAnswer[static_cast<int>(std::find(after.begin(), after.end(), "right") -
+                                                  after.begin())];
     }
     EXPECT_EQ(placesOfTheRightAnswer.size(), 4u) << "the right answer shows in each of the four places";
     EXPECT_GT(orders.size(), 4u);
@@ -162,7 +164,8 @@ TEST_F(QuestionsTest, FewerWrongAnswersHideTheButtonsTheyDoNotUseAndShuffleAmong
         full.SetQuestionAnswers(); // moves the hidden button around first
         two.SetQuestionAnswers();
         const std::vector<std::string> order = shownOrder();
-        EXPECT_EQ(std::set<std::string>(order.begin(), order.end()), (std::set<std::string>{"right", "x1", "x2"}));
+        EXPECT_EQ(std::set<std::string>(order.begin(), order.end()),
+                  (std::set<std::string>{"right", "x1", "x2"}));
         EXPECT_FALSE(wrongs[2]->gameObject().activeSelf());
     }
     std::set<int> places;
@@ -231,7 +234,8 @@ TEST_F(LoadQuestionsTest, MoreRowsThanRecordsFillEveryRecordAndSaySo) {
     const auto q = load("h\nQ0,Easy,a,b,c\nQ1,Easy,d,e,f\nQ2,Easy,g,h,i\n", 2);
     EXPECT_EQ(q[0]->Question, "a");
     EXPECT_EQ(q[1]->Question, "d");
-    EXPECT_TRUE(logged("questions.csv:4: the table has 3 questions and the lab 2 records; the rest are not loaded"));
+    EXPECT_TRUE(
+        logged("questions.csv:4: the table has 3 questions and the lab 2 records; the rest are not loaded"));
 }
 
 } // namespace

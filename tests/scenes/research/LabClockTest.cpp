@@ -2,7 +2,6 @@
 // closed, and a clock put back, a far date, a corrupt or foreign time or a research that cannot come
 // back never blocks the lab.
 #include "LabFixture.hpp"
-
 #include "engine/ui/Text.hpp"
 #include "game/research/AnswerTimer.hpp"
 #include "game/research/DNATimer.hpp"
@@ -69,8 +68,9 @@ TEST_F(LabClockTest, AClockPutBackCannotStretchAResearchPastItsOwnTime) {
         engine::DateTime end;
     };
     const engine::DateTime now = clock->now();
-    for (const Case& c : {Case{"a day ahead", now.addDays(1)}, Case{"years ahead", now.addDays(3000 * 365)},
-                          Case{"the last day of year 9999", engine::DateTime::fromParts(9999, 12, 31, 23, 59, 59)}}) {
+    for (const Case& c :
+         {Case{"a day ahead", now.addDays(1)}, Case{"years ahead", now.addDays(3000 * 365)},
+          Case{"the last day of year 9999", engine::DateTime::fromParts(9999, 12, 31, 23, 59, 59)}}) {
         save().save(keys::researchingIndex, 2); // medium: 8 s
         save().save(keys::researchEndTime, c.end);
         openLab();
@@ -125,7 +125,8 @@ TEST_F(LabClockTest, AResearchThatCannotResumeIsDropped) {
         int index;
         int tries;
     };
-    for (const Case& c : {Case{"off the list", 99, 0}, Case{"negative", -4, 0}, Case{"already solved", 3, -1}}) {
+    for (const Case& c :
+         {Case{"off the list", 99, 0}, Case{"negative", -4, 0}, Case{"already solved", 3, -1}}) {
         save().save(keys::questionTries(3), c.tries);
         running(c.index, 5);
         save().save(keys::timeOfAnsweringEndsAt, clock->now());

@@ -30,17 +30,19 @@ struct LabWorld {
 };
 
 // Six questions, two of each difficulty, easy first, and three myth cards.
-inline const std::string sixQuestions = "id,difficulty,question,correct,wrong1,wrong2,wrong3\n"
-                                        "Q0,Easy,How long should you wash your hands?,20 seconds,2 seconds,1 second,No time\n"
-                                        "Q1,Easy,What do you wash your hands with?,Soap and water,Water only,Juice,Sand\n"
-                                        "Q2,Medium,Where should a sneeze go?,Into your elbow,Your hands,The air,The floor\n"
-                                        "Q3,Medium,What helps a stuffy room?,Fresh air,Closed windows,Perfume,Heating\n"
-                                        "Q4,Hard,Who can catch the virus?,Anyone,Only adults,Only children,Nobody\n"
-                                        "Q5,Hard,What do you do when unwell?,Stay home and rest,Go to school,Visit a party,Nothing\n";
-inline const std::string threeMyths = "id,myth,fact\n"
-                                      "M0,Hot weather stops the virus.,It spreads in hot places too.\n"
-                                      "M1,Garlic protects you.,No food stops the virus.\n"
-                                      "M2,\"Drinking bleach, or spraying it, helps.\",Never drink or spray bleach. It is poison.\n";
+inline const std::string sixQuestions =
+    "id,difficulty,question,correct,wrong1,wrong2,wrong3\n"
+    "Q0,Easy,How long should you wash your hands?,20 seconds,2 seconds,1 second,No time\n"
+    "Q1,Easy,What do you wash your hands with?,Soap and water,Water only,Juice,Sand\n"
+    "Q2,Medium,Where should a sneeze go?,Into your elbow,Your hands,The air,The floor\n"
+    "Q3,Medium,What helps a stuffy room?,Fresh air,Closed windows,Perfume,Heating\n"
+    "Q4,Hard,Who can catch the virus?,Anyone,Only adults,Only children,Nobody\n"
+    "Q5,Hard,What do you do when unwell?,Stay home and rest,Go to school,Visit a party,Nothing\n";
+inline const std::string threeMyths =
+    "id,myth,fact\n"
+    "M0,Hot weather stops the virus.,It spreads in hot places too.\n"
+    "M1,Garlic protects you.,No food stops the virus.\n"
+    "M2,\"Drinking bleach, or spraying it, helps.\",Never drink or spray bleach. It is poison.\n";
 
 // The lab built as the game builds it, headless, at its place in the build list, over a fresh save,
 // with the wall clock under the test's control: step() moves it with the frames, as a real run's
@@ -97,7 +99,9 @@ protected:
         step(1);
         return pressed;
     }
-    bool shown(const engine::Handle<engine::GameObject>& panel) const { return panel && panel->activeInHierarchy(); }
+    bool shown(const engine::Handle<engine::GameObject>& panel) const {
+        return panel && panel->activeInHierarchy();
+    }
 
     // Picks card k, starts it and waits it out; the question shows.
     void researchAndOpenQuestion(int card, float seconds) {

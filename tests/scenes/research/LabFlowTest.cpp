@@ -1,7 +1,6 @@
 // The research flow in the lab as built for the game: picking, researching, answering and the
 // rewards, with the cards turning solved at once.
 #include "LabFixture.hpp"
-
 #include "engine/ui/HoldButton.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/research/AnswerTimer.hpp"

@@ -1,6 +1,5 @@
 // The lab's screen as built: the grid's locks, the keys, the scroll view, and a lab without its tables.
 #include "LabFixture.hpp"
-
 #include "engine/input/Input.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -33,7 +32,8 @@ TEST_F(LabSceneTest, CardsOpenWithTheExperienceLevelAndSayWhenLockedOnesOpen) {
         int level;
         int open;
     };
-    for (const Case& c : {Case{"level 0: all locked", 0, 0}, Case{"level 3", 3, 3}, Case{"past the questions", 40, 6}}) {
+    for (const Case& c :
+         {Case{"level 0: all locked", 0, 0}, Case{"level 3", 3, 3}, Case{"past the questions", 40, 6}}) {
         save().save(keys::currentLevel, c.level);
         openLab();
         ASSERT_EQ(lab.grid->DNAHolder->transform().childCount(), 6u);
@@ -158,8 +158,8 @@ TEST_F(LabSceneTest, WithoutItsTablesTheLabSaysSoAndNamesTheFiles) {
     EXPECT_TRUE(shown(lab.titlePanel));
     EXPECT_EQ(lab.titlePanel->transform().find("Heading")->gameObject().getComponent<engine::Text>()->text(),
               "No research yet");
-    EXPECT_TRUE(logged("The research lab cannot read " + (assets.path() / "research" / "questions.csv").string() +
-                       ": the file is missing"));
+    EXPECT_TRUE(logged("The research lab cannot read " +
+                       (assets.path() / "research" / "questions.csv").string() + ": the file is missing"));
     EXPECT_TRUE(logged("myths.csv: the file is missing"));
     ASSERT_TRUE(press("MythsButton"));
     EXPECT_EQ(lab.myths->lockedText->text(), "No myth cards yet.");

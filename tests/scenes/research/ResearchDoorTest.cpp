@@ -20,11 +20,13 @@ TEST_F(ResearchDoorTest, TheDoorOpensTheLab) {
 }
 
 TEST_F(ResearchDoorTest, TheRemoteFlagOpensOrClosesTheDoor) {
-    for (const std::optional<bool> flag : {std::optional<bool>{}, std::optional<bool>{true}, std::optional<bool>{false}}) {
+    for (const std::optional<bool> flag :
+         {std::optional<bool>{}, std::optional<bool>{true}, std::optional<bool>{false}}) {
         if (flag)
             save().save(keys::enableResearch, *flag);
         openMenu();
-        EXPECT_EQ(shown("ResearchButton"), flag.value_or(true)) << (flag ? *flag ? "true" : "false" : "absent");
+        EXPECT_EQ(shown("ResearchButton"), flag.value_or(true))
+            << (flag ? *flag ? "true" : "false" : "absent");
     }
 }
 

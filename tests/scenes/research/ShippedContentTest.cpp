@@ -1,7 +1,6 @@
 // The lab's shipped tables: they read without a warning, hold enough of each kind, keep their ids by
 // position (saved tries and seen cards are keyed by it) and keep their texts within the lab's room.
 #include "LabFixture.hpp"
-
 #include "game/research/CsvTable.hpp"
 #include "game/research/Myths.hpp"
 
@@ -36,7 +35,8 @@ TEST(ShippedContentTest, QuestionsAreManyPlainAndInPlace) {
         EXPECT_TRUE(cells[1] == "Easy" || cells[1] == "Medium" || cells[1] == "Hard") << cells[0];
         ++perDifficulty[cells[1]];
         EXPECT_LE(cells[2].size(), 120u) << cells[0];
-        EXPECT_EQ(std::set<std::string>(cells.begin() + 3, cells.end()).size(), 4u) << cells[0] << ": four different answers";
+        EXPECT_EQ(std::set<std::string>(cells.begin() + 3, cells.end()).size(), 4u)
+            << cells[0] << ": four different answers";
         for (std::size_t c = 3; c < 7; ++c) {
             EXPECT_LE(cells[c].size(), 40u) << cells[0] << ": " << cells[c];
             EXPECT_EQ(lower(cells[c]).find("of the above"), std::string::npos) << cells[0];

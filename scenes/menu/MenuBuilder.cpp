@@ -8,6 +8,7 @@
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/sceneManager.hpp"
+#include "scenes/arena/ArenaQuizPanel.hpp"
 #include "scenes/common/Art.hpp"
 #include "scenes/menu/MenuBackdrop.hpp"
 #include "scenes/menu/MenuMusic.hpp"
@@ -73,6 +74,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     menu::MenuWiring wiring{engine, canvas.transform(), scenes, animations, outside, levelSelectSwitch};
     animations.mainPanel = &menu::buildMainPanel(wiring);
     research::addResearchDoor(wiring);
+    menu::addArenaDoor(wiring);
     animations.SettingsPanel = &menu::buildSettingsPanel(wiring);
     engine::GameObject& levelSelect = menu::buildLevelSelectPanel(wiring);
     animations.imageAnimator = &menu::buildSlidingPicture(wiring);

@@ -25,8 +25,8 @@ using engine::Vector2;
 namespace {
 
 constexpr float lineWidth = layout::dockCard.x - 100;
-constexpr int hurryBelowSeconds = 60;
-constexpr int flickerBelowSeconds = 4;
+constexpr int hurryBelowSeconds = 5;
+constexpr int flickerBelowSeconds = 3;
 
 GameObject& dockCard(engine::Engine& engine, engine::Transform& canvas, const std::string& name,
                      float spacing) {
@@ -91,8 +91,15 @@ void buildIncubatingPanel(engine::Engine& engine, engine::Transform& canvas, Res
         {patrol::hudArt::clock("lab-clock-hurry", palette::badgeGold), hurryBelowSeconds}};
     timer.flickerImageTime = flickerBelowSeconds;
     timer.flickerColor = colors::flicker;
-    timer.timerTextsInit.emplace_back(
-        &labWidgets::line(engine, panel, "ResearchTime", "", 36, palette::inkSoft, {lineWidth, 50}));
+    GameObject& total = engine.createObject("ResearchTime", &panel.transform());
+    engine::RectTransform::of(total).setSizeDelta({lineWidth, 50});
+    engine::Text& totalCaption = widgets::makeLabel(engine, total.transform(), "Caption", "Research time", 36,
+                                                    palette::inkSoft, {lineWidth / 2, 50}, Alignment::MiddleRight);
+    widgets::place(totalCaption.gameObject(), {0.5f, 0.5f}, {1, 0.5f}, {-8, 0}, {lineWidth / 2, 50});
+    engine::Text& totalTime = widgets::makeLabel(engine, total.transform(), "Time", "", 36, palette::ink,
+                                                 {lineWidth / 2, 50}, Alignment::MiddleLeft, true);
+    widgets::place(totalTime.gameObject(), {0.5f, 0.5f}, {0, 0.5f}, {8, 0}, {lineWidth / 2, 50});
+    timer.timerTextsInit.emplace_back(&totalTime);
 
     engine::Button& speedUp = widgets::makeButton(engine, panel.transform(), "SpeedUpButton", "",
                                                   widgets::secondaryButton(), {700, 130}, 48);
@@ -100,7 +107,8 @@ void buildIncubatingPanel(engine::Engine& engine, engine::Transform& canvas, Res
         *speedUp.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
     caption.setText("Finish now for");
     caption.setAlignment(Alignment::MiddleLeft);
-    widgets::place(caption.gameObject(), {0, 0.5f}, {0, 0.5f}, {70, 0}, {380, 100});
+    caption.setFontSize(46);
+    widgets::place(caption.gameObject(), {0, 0.5f}, {0, 0.5f}, {56, 0}, {430, 100});
     engine::Text& price = labWidgets::iconRow(engine, speedUp.transform(), "Price", patrol::hudArt::coin(),
                                               "0", 52, palette::onBlue, {200, 80});
     widgets::place(price.gameObject().transform().parent()->gameObject(), {1, 0.5f}, {1, 0.5f}, {-50, 0},

@@ -152,8 +152,9 @@ void buildResultPanels(engine::Engine& engine, engine::Transform& canvas, Resear
     manager.CoinsAmount = &rewardRow(engine, win, "CoinsRow", patrol::hudArt::coin(), "coins");
     manager.sanitizerAmount =
         &rewardRow(engine, win, "SanitizerRow", patrol::hudArt::sanitizerBottle(), "sanitizer");
-    engine::Button& collect = labWidgets::button(engine, win.transform(), "CollectRewardButton", "Collect",
-                                                 widgets::primaryButton(), {620, 140}, 56);
+    // Its sound is the coins'.
+    engine::Button& collect = widgets::makeButton(engine, win.transform(), "CollectRewardButton", "Collect",
+                                                  widgets::primaryButton(), {620, 140}, 56);
     GameObject& winPanel = win.transform().parent()->gameObject();
     collect.onClick.add([panel = engine::Handle<GameObject>(winPanel), title = manager.defaultDoTiltePanel] {
         if (panel)

@@ -165,7 +165,8 @@ TEST_F(LabClockTest, EveryCountdownVibratesInItsLastSeconds) {
     for (int round = 0; round < 2; ++round) {
         vibration.clearPulses();
         researchAndOpenQuestion(round, 6);
-        EXPECT_EQ(vibration.pulses().size(), 4u) << "research " << round << ": once a second below 4 s";
+        EXPECT_EQ(vibration.pulses().size(), static_cast<std::size_t>(lab.researchTimer->flickerImageTime))
+            << "research " << round << ": once a second in its last seconds";
         vibration.clearPulses();
         leaveToAnswer(6.5);
         stepSeconds(7);

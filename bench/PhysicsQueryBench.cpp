@@ -1,8 +1,9 @@
 // Overlap queries and the physics step of our layer against raw Box2D on the same content: a
 // grid of 10,000 static trigger boxes (a large level's tiles and walls) and moving circles, 1,000
 // of them or a patrol day's 20. The ratio of each pair of figures is what this suite measures.
-// Our queries look at every moving collider's transform first, so that a script sees what it
-// moved a moment ago; that look is the price the moving-circle count shows.
+// Our queries and our step first bring up to date the bodies under transforms that changed since
+// the last look, so that a script sees what it moved a moment ago; the step pair moves 1,000
+// circles a frame, so that look is the price it shows.
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

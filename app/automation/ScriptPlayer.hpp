@@ -45,6 +45,7 @@ namespace app {
 // with status 2.
 class ScriptPlayer : public engine::EngineSystem {
 public:
+    static constexpr engine::FrameSlot frameSlot = engine::FrameSlot::ScriptedInput;
     // Saves the last drawn frame as a PNG; false when it could not.
     using ScreenshotWriter = std::function<bool(const std::filesystem::path&)>;
 

@@ -46,6 +46,7 @@ struct PatrolSituation;
 // first scene, or by the autopilot's own first touch).
 class Autopilot : public engine::EngineSystem {
 public:
+    static constexpr engine::FrameSlot frameSlot = engine::FrameSlot::Autoplay;
     struct Settings {
         double decisionSeconds = 0.2;
         double minTouchSeconds = 0.15;

@@ -14,6 +14,7 @@ class Engine;
 // asks, in the order they were enabled.
 class AnimationSystem : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Animation;
     // The engine's animation system, added on first use.
     static AnimationSystem& of(Engine& engine);
 

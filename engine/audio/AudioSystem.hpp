@@ -21,6 +21,7 @@ class RecordingAudioBackend;
 //     engine.addSystem<AudioSystem>(engine, std::make_unique<SdlMixerBackend>());
 class AudioSystem : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Audio;
     // A backend that cannot open is replaced by a silent recorder, with one warning in the log.
     explicit AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend = nullptr);
     ~AudioSystem() override;

@@ -63,6 +63,7 @@ void Component::setEnabled(bool enabled) {
         return;
     const bool live = awoken_ && object_->activeInHierarchy();
     enabled_ = enabled;
+    engine().refreshHooks(*this);
     if (!live)
         return;
     if (enabled)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,6 +16,28 @@ class Log;
 class Random;
 class Transform;
 struct Time;
+
+class Component;
+
+// The per-frame hooks a component type overrides. The engine reads them from the type where the
+// component is added (GameObject::addComponent<T>) and keeps a component in its update and late-
+// update walks only for the hooks its type has, so the thousands of components that only hold
+// data (renderers, colliders, road tiles) cost those walks nothing.
+//
+// It is a question asked of the type at compile time: `&T::update` names the nearest declaration
+// of `update` on the way from T up to Component, so the pointer's class is Component exactly when
+// no class on the way overrides the hook. Comparing pointers to virtual member functions at run
+// time would not do: the language leaves the result of such a comparison unspecified.
+struct FrameHooks {
+    bool update = false;
+    bool lateUpdate = false;
+
+    template <class T>
+    static constexpr FrameHooks of() {
+        return {!std::is_same_v<decltype(&T::update), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>};
+    }
+};
 
 // A piece of behaviour or data attached to a game object. The engine calls the hooks below at
 // fixed moments of the frame; every hook does nothing unless a component overrides it.
@@ -29,9 +52,10 @@ public:
     virtual void onEnable() {}
     // Called once, before the first update.
     virtual void start() {}
-    // Called every frame while active and enabled.
+    // Called every frame while active and enabled, in creation order; only for types that
+    // override it (see FrameHooks).
     virtual void update() {}
-    // Called every frame after all updates and routines.
+    // Called every frame after all updates and routines, likewise.
     virtual void lateUpdate() {}
     // Called when the component stops being active and enabled (disabled, deactivated, destroyed).
     virtual void onDisable() {}
@@ -81,6 +105,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool queued_ = false; // waiting for its creation batch to close
+    FrameHooks hooks_;    // the per-frame hooks its type overrides
 };
 
 // Base of the game's scripts.

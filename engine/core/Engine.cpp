@@ -1,7 +1,7 @@
 #include "engine/core/Engine.hpp"
 
-#include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/core/SystemClock.hpp"
+#include "engine/headless/HeadlessPlatform.hpp"
 
 #include <algorithm>
 
@@ -32,6 +32,7 @@ Engine::~Engine() {
     for (Component* c : components_)
         routines_.stopAll(c);
     systems_.clear();
+    ownedSystems_.clear();
 }
 
 // Every call into a script goes through here: objects it creates wake when it returns, and an
@@ -54,11 +55,25 @@ void Engine::quit() {
     platform_->quit();
 }
 
-// Systems may be added while others run (a package creates its system on first use), so the
-// loop goes by index and sees the newcomers in the same pass.
+// Systems may be added while others run (a package creates its system on first use); the walk
+// gives a newcomer its turn in the same pass when its place comes after the running one.
 void Engine::forEachSystem(void (EngineSystem::*phase)(Engine&)) {
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        (systems_[i].get()->*phase)(*this);
+    systems_.walk([this, phase](EngineSystem& system) { (system.*phase)(*this); });
+}
+
+void Engine::adoptSystem(std::unique_ptr<EngineSystem> system, std::type_index type) {
+    system->added_ = ownedSystems_.size();
+    systemsByType_[type] = system.get();
+    systems_.add(*system);
+    ownedSystems_.push_back(std::move(system));
+}
+
+void Engine::refreshHooks(Component& c) {
+    const bool live = c.started_ && c.isActiveAndEnabled();
+    if (c.hooks_.update)
+        live ? updaters_.add(c) : updaters_.remove(c);
+    if (c.hooks_.lateUpdate)
+        live ? lateUpdaters_.add(c) : lateUpdaters_.remove(c);
 }
 
 // --- Scenes -------------------------------------------------------------------------------
@@ -186,6 +201,9 @@ void Engine::setHierarchyActive(GameObject& object, bool parentActive) {
     if (active == object.activeInHierarchy_)
         return;
     object.activeInHierarchy_ = active;
+    for (auto& c : object.components_)
+        if (c->alive())
+            refreshHooks(*c);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (!c.alive())
@@ -238,6 +256,7 @@ void Engine::destroyTree(GameObject& object) {
         if (c.awoken_)
             call(c, "onDestroy", [&] { c.onDestroy(); });
         c.markDestroyed();
+        refreshHooks(c);
     }
     routines_.stopAll(&object);
     object.markDestroyed();
@@ -257,6 +276,7 @@ void Engine::destroy(Component& component) {
     if (component.awoken_)
         call(component, "onDestroy", [&] { component.onDestroy(); });
     component.markDestroyed();
+    refreshHooks(component);
     anyDestroyed_ = true;
 }
 
@@ -330,6 +350,7 @@ void Engine::startPending() {
         Component* c = unstarted_[i];
         if (c->alive() && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            refreshHooks(*c);
             call(*c, "start", [c] { c->start(); });
         }
     }
@@ -363,13 +384,8 @@ void Engine::step(float unscaledDelta) {
     // 5. Physics.
     forEachSystem(&EngineSystem::simulate);
 
-    // 6. Update, over the components that existed when the pass began.
-    const std::size_t updating = components_.size();
-    for (std::size_t i = 0; i < updating; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled())
-            call(*c, "update", [c] { c->update(); });
-    }
+    // 6. Update. Components made during the walk have not started, so they wait for the next.
+    updaters_.walk([this](Component& c) { call(c, "update", [&c] { c.update(); }); });
 
     // 7. Routines and timed calls, then animations.
     {
@@ -379,12 +395,7 @@ void Engine::step(float unscaledDelta) {
     forEachSystem(&EngineSystem::animate);
 
     // 8. LateUpdate.
-    const std::size_t late = components_.size();
-    for (std::size_t i = 0; i < late; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled())
-            call(*c, "lateUpdate", [c] { c->lateUpdate(); });
-    }
+    lateUpdaters_.walk([this](Component& c) { call(c, "lateUpdate", [&c] { c.lateUpdate(); }); });
 
     // 9. Drawing.
     forEachSystem(&EngineSystem::draw);

@@ -11,6 +11,7 @@
 #include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/TransformChanges.hpp"
+#include "engine/core/WalkedList.hpp"
 
 #include <filesystem>
 #include <map>
@@ -67,12 +68,14 @@ public:
     void postPause(bool paused) { pendingPause_.push_back(paused); }
 
     // --- Systems --------------------------------------------------------------------------
+    // Adds a system in the place its type names (T::frameSlot). A system added during a step
+    // takes its turn in that same step if its place comes after the one running.
     template <class T, class... Args>
     T& addSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& system = *owned;
-        systemsByType_[std::type_index(typeid(T))] = owned.get();
-        systems_.push_back(std::move(owned));
+        static_cast<EngineSystem&>(system).slot_ = T::frameSlot;
+        adoptSystem(std::move(owned), std::type_index(typeid(T)));
         return system;
     }
     template <class T>
@@ -112,7 +115,7 @@ public:
     T* findObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
             if (c->alive() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = componentCast<T>(*c))
                     return t;
         return nullptr;
     }
@@ -121,7 +124,7 @@ public:
         std::vector<T*> found;
         for (Component* c : components_)
             if (c->alive() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = componentCast<T>(*c))
                     found.push_back(t);
         return found;
     }
@@ -129,6 +132,9 @@ public:
     std::vector<GameObject*> allObjects() const;
     std::vector<GameObject*> rootObjects() const;
     std::size_t objectCount() const;
+    // How many components the update and late-update steps call this frame.
+    std::size_t updatingCount() const { return updaters_.size(); }
+    std::size_t lateUpdatingCount() const { return lateUpdaters_.size(); }
 
     // --- The frame ------------------------------------------------------------------------
     // One frame of `unscaledDelta` real seconds:
@@ -184,6 +190,10 @@ private:
     void deliverApplicationEvents();
     void freeDestroyed();
     void forEachSystem(void (EngineSystem::*phase)(Engine&));
+    void adoptSystem(std::unique_ptr<EngineSystem> system, std::type_index type);
+    // Puts the component in, or takes it out of, the walks of the hooks its type has: it is in
+    // them while it has started and is active and enabled. Called after every change of those.
+    void refreshHooks(Component& component);
 
     EngineSettings settings_;
     Log log_;
@@ -201,12 +211,23 @@ private:
     std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;
     std::vector<Component*> pendingCreation_;
     std::vector<Component*> unstarted_;
+    struct CreationOrder {
+        unsigned long long operator()(const Component& c) const { return c.order_; }
+    };
+    // The components whose update / lateUpdate the frame calls, in creation order.
+    WalkedList<Component, CreationOrder> updaters_, lateUpdaters_;
     bool anyDestroyed_ = false;
     unsigned long long nextOrder_ = 1;
     int batchDepth_ = 0;
     bool flushing_ = false;
 
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct SystemPlace {
+        std::pair<FrameSlot, std::uint64_t> operator()(const EngineSystem& s) const {
+            return {s.slot_, s.added_};
+        }
+    };
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
+    WalkedList<EngineSystem, SystemPlace> systems_; // in frame order
     std::map<std::type_index, EngineSystem*> systemsByType_;
 
     int activeScene_ = -1;

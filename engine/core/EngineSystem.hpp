@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/core/FrameSlot.hpp"
+
 namespace engine {
 
 class Engine;
 
 // A part of the engine that takes its turn at fixed points of the frame (input, physics, drawing,
-// ...). Systems run in the order they were added to the engine.
+// ...). Each kind of system names its place in the frame with a constant the engine reads when it
+// is added:
+//
+//     static constexpr FrameSlot frameSlot = FrameSlot::Physics;
+//
+// and the systems run in the order of FrameSlot at every step below.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
@@ -21,6 +28,13 @@ public:
     virtual void draw(Engine&) {}
     // Step 10: the frame is over.
     virtual void endFrame(Engine&) {}
+
+    FrameSlot slot() const { return slot_; }
+
+private:
+    friend class Engine;
+    FrameSlot slot_ = FrameSlot::Services;
+    unsigned long long added_ = 0; // keeps systems of one slot in the order they came
 };
 
 } // namespace engine

@@ -24,8 +24,9 @@ void GameObject::setActive(bool active) {
     engine_.hierarchyActivityChanged(*this);
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, FrameHooks hooks) {
     component->object_ = this;
+    component->hooks_ = hooks;
     Component& ref = *component;
     components_.push_back(std::move(component));
     engine_.registerComponent(ref);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/ComponentCast.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 
@@ -39,7 +40,7 @@ public:
     T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        attach(std::move(owned));
+        attach(std::move(owned), FrameHooks::of<T>());
         return component;
     }
 
@@ -47,7 +48,7 @@ public:
     T* getComponent() const {
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = componentCast<T>(*c))
                     return t;
         return nullptr;
     }
@@ -56,7 +57,7 @@ public:
         std::vector<T*> found;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = componentCast<T>(*c))
                     found.push_back(t);
         return found;
     }
@@ -95,7 +96,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, FrameHooks hooks);
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_)

@@ -4,33 +4,90 @@
 #include "engine/core/GameObject.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
 
-Matrix4 Transform::localToWorldMatrix() const {
-    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+namespace {
+
+bool turnsAboutZOnly(Vector3 angles) {
+    return angles.x == 0 && angles.y == 0;
+}
+
+} // namespace
+
+// The same products, in the same order, as Matrix4::trs, so the matrix is the same to the bit.
+Matrix4 Transform::localMatrix() const {
+    if (!turnKnown_ || std::bit_cast<std::array<std::uint32_t, 3>>(turnAngles_) !=
+                           std::bit_cast<std::array<std::uint32_t, 3>>(localEuler_)) {
+        turn_ = Matrix4::rotationEuler(localEuler_);
+        turnAngles_ = localEuler_;
+        turnKnown_ = true;
+    }
+    return Matrix4::translation(localPosition_) * turn_ * Matrix4::scaling(localScale_);
+}
+
+void Transform::computeWorld() const {
+    const bool flat = turnsAboutZOnly(localEuler_);
+    const bool still = flat && localEuler_.z == 0;
+    if (parent_) {
+        const World& above = parent_->world();
+        world_ = {above.matrix * localMatrix(), above.angleSum + localEuler_,
+                  Vector3::scale(above.lossyScale, localScale_), above.turnsAboutZOnly && flat,
+                  above.unturned && still};
+    } else {
+        world_ = {localMatrix(), localEuler_, localScale_, flat, still};
+    }
+    worldDirty_ = false;
+}
+
+void Transform::makeWorldDirty() {
+    worldDirty_ = true;
+    for (Transform* child : children_)
+        if (!child->worldDirty_)
+            child->makeWorldDirty();
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().transformPoint(localPosition_) : localPosition_;
+    return parent_ ? parent_->world().matrix.transformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(Vector3 world) {
     setLocalPosition(parent_ ? parent_->localToWorldMatrix().inverseAffine().transformPoint(world) : world);
 }
 
+// Adding up angles is exact when every turn is about z, and when nothing above turns at all;
+// otherwise the angles come from the rotation the world matrix holds.
 Vector3 Transform::eulerAngles() const {
-    return parent_ ? parent_->eulerAngles() + localEuler_ : localEuler_;
+    if (!parent_)
+        return localEuler_;
+    const World& here = world();
+    if (here.turnsAboutZOnly || parent_->world().unturned)
+        return here.angleSum;
+    return here.matrix.rotationEulerDegrees();
 }
 
-void Transform::setEulerAngles(Vector3 world) {
-    setLocalEulerAngles(parent_ ? world - parent_->eulerAngles() : world);
+void Transform::setEulerAngles(Vector3 worldAngles) {
+    if (!parent_) {
+        setLocalEulerAngles(worldAngles);
+        return;
+    }
+    const World& above = parent_->world();
+    if (above.unturned || (above.turnsAboutZOnly && turnsAboutZOnly(worldAngles))) {
+        setLocalEulerAngles(worldAngles - above.angleSum);
+        return;
+    }
+    // The local turn that, after the parent's, gives the world one asked for.
+    const Matrix4 local = above.matrix.rotationPart().transposed() * Matrix4::rotationEuler(worldAngles);
+    setLocalEulerAngles(local.rotationEulerDegrees());
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::scale(parent_->lossyScale(), localScale_) : localScale_;
+    return parent_ ? world().lossyScale : localScale_;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
@@ -87,6 +144,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         auto divide = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
+        changed();
     }
     owner_.engine().hierarchyActivityChanged(owner_);
 }

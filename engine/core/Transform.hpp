@@ -36,16 +36,18 @@ public:
         changed();
     }
 
-    // World placement. World angles add up the angles of the parents, which is exact for turns
-    // about one axis, the only kind the 2D scenes make.
+    // World placement, from the world matrix each transform keeps (see World below). World angles
+    // are those of the world rotation: while every turn on the way up is about z alone, or no
+    // parent is turned at all, they are the sum of the angles on the way up, exactly as given;
+    // under a parent turned about x or y they are read back from the composed rotation.
     Vector3 position() const;
     void setPosition(Vector3 world);
     Vector3 eulerAngles() const;
     void setEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
 
-    Matrix4 localMatrix() const { return Matrix4::trs(localPosition_, localEuler_, localScale_); }
-    Matrix4 localToWorldMatrix() const;
+    Matrix4 localMatrix() const;
+    const Matrix4& localToWorldMatrix() const { return world().matrix; }
     Vector3 transformPoint(Vector3 local) const { return localToWorldMatrix().transformPoint(local); }
     Vector3 inverseTransformPoint(Vector3 world) const;
 
@@ -77,12 +79,34 @@ private:
     friend class TransformChanges;
     void detachFromParent();
     // Every change of local placement or parent goes through here, so that the engine's list of
-    // changed transforms misses none; the flag keeps the common repeat down to one test.
+    // changed transforms misses none and no cached world placement outlives its inputs; the flags
+    // keep the common repeat down to two tests.
     void changed() {
+        if (!worldDirty_)
+            makeWorldDirty();
         if (!listed_)
             list();
     }
     void list();
+    void makeWorldDirty();
+
+    // What the transform's world placement is made of, worked out when first asked after a change
+    // of this transform or of any above it. A dirty transform has only dirty transforms below it
+    // (working one out works out its parents first), so spreading the flag stops at the first
+    // transform already dirty.
+    struct World {
+        Matrix4 matrix;       // parent's matrix x local matrix
+        Vector3 angleSum;     // the parent's sum + the local angles
+        Vector3 lossyScale;   // the parent's x the local scale, per axis
+        bool turnsAboutZOnly; // no turn about x or y here or above
+        bool unturned;        // no turn at all here or above
+    };
+    const World& world() const {
+        if (worldDirty_)
+            computeWorld();
+        return world_;
+    }
+    void computeWorld() const;
 
     GameObject& owner_;
     Vector3 localPosition_{};
@@ -90,6 +114,13 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable World world_{};
+    mutable bool worldDirty_ = true;
+    // The turn of localEuler_ as a matrix, kept while the angles stay: most transforms move far
+    // more often than they turn, and the sines and cosines are the dear part of a local matrix.
+    mutable Matrix4 turn_;
+    mutable Vector3 turnAngles_{};
+    mutable bool turnKnown_ = false;
     bool listed_ = false; // in the engine's TransformChanges
 };
 

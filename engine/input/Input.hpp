@@ -29,6 +29,7 @@ class Engine;
 // stick gives its value past a dead zone. A held key wins over the stick. Vertical is +1 up.
 class Input : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Input;
     // The engine's Input, added to it on first use.
     static Input& of(Engine& engine);
 

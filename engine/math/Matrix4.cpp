@@ -1,5 +1,6 @@
 #include "engine/math/Matrix4.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,9 @@ namespace engine {
 namespace {
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+float degrees(float radians) {
+    return radians * 180.0f / std::numbers::pi_v<float>;
 }
 } // namespace
 
@@ -94,6 +98,41 @@ Matrix4 Matrix4::inverseAffine() const {
     r.m[3][1] = -t.y;
     r.m[3][2] = -t.z;
     return r;
+}
+
+} // namespace engine
+
+namespace engine {
+
+Matrix4 Matrix4::transposed() const {
+    Matrix4 r;
+    for (int c = 0; c < 4; ++c)
+        for (int row = 0; row < 4; ++row)
+            r.m[c][row] = m[row][c];
+    return r;
+}
+
+Matrix4 Matrix4::rotationPart() const {
+    Matrix4 r;
+    for (int c = 0; c < 3; ++c) {
+        const Vector3 axis = Vector3{m[c][0], m[c][1], m[c][2]}.normalized();
+        r.m[c][0] = axis.x;
+        r.m[c][1] = axis.y;
+        r.m[c][2] = axis.z;
+    }
+    return r;
+}
+
+// rotationEuler is R = Ry * Rx * Rz, whose middle row is (cos x sin z, cos x cos z, -sin x) and
+// whose last column is (sin y cos x, -sin x, cos y cos x).
+Vector3 Matrix4::rotationEulerDegrees() const {
+    const Matrix4 r = rotationPart();
+    auto at = [&](int row, int col) { return r.m[col][row]; };
+    const float sinX = std::clamp(-at(1, 2), -1.0f, 1.0f);
+    const float x = std::asin(sinX);
+    if (std::fabs(sinX) > 0.99999f) // gimbal lock: put the whole turn about the vertical in y
+        return {degrees(x), degrees(std::atan2(-at(2, 0), at(0, 0))), 0};
+    return {degrees(x), degrees(std::atan2(at(0, 2), at(2, 2))), degrees(std::atan2(at(1, 0), at(1, 1)))};
 }
 
 } // namespace engine

@@ -23,6 +23,12 @@ struct Matrix4 {
     Vector3 transformDirection(Vector3 d) const;
     Vector3 translationPart() const { return {m[3][0], m[3][1], m[3][2]}; }
     Matrix4 inverseAffine() const;
+    Matrix4 transposed() const;
+    // The rotation of the linear part: its columns made unit length, no translation.
+    Matrix4 rotationPart() const;
+    // The Euler angles in degrees (in rotationEuler's order) of the rotation of the linear part,
+    // each in (-180, 180]; at x = +-90 degrees, where z and y turn about the same axis, z is 0.
+    Vector3 rotationEulerDegrees() const;
 };
 
 } // namespace engine

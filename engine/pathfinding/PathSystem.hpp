@@ -21,6 +21,7 @@ class Seeker;
 // requests belong to the scene: both go when it unloads.
 class PathSystem final : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Paths;
     explicit PathSystem(Engine& engine) : engine_(engine) {}
 
     // The engine's path system, added on first use.

@@ -1,8 +1,12 @@
 #include "engine/physics/Collider2D.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/physics/Box2dShape.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/ShapeTests.hpp"
+
+#include <numbers>
 
 namespace engine {
 
@@ -30,10 +34,18 @@ void Collider2D::setOffset(Vector2 offset) {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (auto& component : t->gameObject().components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get());
-                body && body->alive() && body->enabled())
+            if (auto* body = componentCast<Rigidbody2D>(*component); body && body->alive() && body->enabled())
                 return body;
     return nullptr;
+}
+
+// The placement a body gets (ColliderBody::currentPose), and the fixture it is built with.
+float Collider2D::distanceFrom(Vector2 point) const {
+    const Vector3 at = transform().position();
+    b2Transform placed;
+    placed.Set(b2Vec2(at.x, at.y), transform().eulerAngles().z * std::numbers::pi_v<float> / 180.0f);
+    const Box2dShape outline(shape(transform().lossyScale()));
+    return shapetests::distanceFromPoint(b2Vec2(point.x, point.y), outline.get(), placed);
 }
 
 void Collider2D::shapeChanged() {

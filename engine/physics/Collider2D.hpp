@@ -44,6 +44,11 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // The shape in the object's frame for an object of world scale `scale`.
     virtual Shape2D shape(Vector3 scale) const = 0;
+    // The gap between `point` and the collider's outline where its object stands now, 0 inside,
+    // worked out exactly as the overlap queries of Physics2D work it out, so that an index of
+    // colliders that never move (a grid of tiles, say) can answer as a query would, to the last
+    // bit, without a search of the physics world.
+    float distanceFrom(Vector2 point) const;
     Order order() const { return order_; }
 
     void awake() override;

@@ -54,7 +54,8 @@ public:
     // Bookkeeping of the lists Physics2D keeps.
     std::size_t index = 0;
     bool pending = false;
-    bool watched = false;
+    bool watched = false; // followed before every query
+    bool behind = false;  // in Physics2D's list of static bodies to sync at the step
 
 private:
     struct Pose {

@@ -53,6 +53,34 @@ public:
     }
 };
 
+// Box2D tells when a contact starts or stops touching, in a step or when a body goes, so a step
+// costs what changed rather than every pair that touches. The colliders of an ending contact may
+// be gone by the time the step looks, so what is kept of them is their order.
+class Physics2D::ContactEvents : public b2ContactListener {
+public:
+    struct Event {
+        TriggerContacts::Touch touch; // read only for contacts that began, within the step
+        Collider2D::Order first, second;
+        bool touching;
+    };
+    void BeginContact(b2Contact* contact) override { record(*contact, true); }
+    void EndContact(b2Contact* contact) override { record(*contact, false); }
+
+    bool listening = true;
+    std::vector<Event> events;
+
+private:
+    void record(b2Contact& contact, bool touching) {
+        if (!listening)
+            return;
+        Collider2D* a = &ColliderBody::colliderOf(*contact.GetFixtureA());
+        Collider2D* b = &ColliderBody::colliderOf(*contact.GetFixtureB());
+        if (b->order() < a->order())
+            std::swap(a, b);
+        events.push_back({{a, b}, a->order(), b->order(), touching});
+    }
+};
+
 bool Physics2D::mayTouch(const Collider2D& a, const Collider2D& b) {
     if (!a.isTrigger() && !b.isTrigger())
         return false;
@@ -61,11 +89,13 @@ bool Physics2D::mayTouch(const Collider2D& a, const Collider2D& b) {
 }
 
 Physics2D::Physics2D(Engine& engine)
-    : engine_(engine), filter_(std::make_unique<ContactFilter>()), triggers_(engine) {
+    : engine_(engine), filter_(std::make_unique<ContactFilter>()), events_(std::make_unique<ContactEvents>()),
+      triggers_(engine) {
     newWorld();
 }
 
 Physics2D::~Physics2D() {
+    events_->listening = false;
     for (auto& body : bodies_) {
         body->collider().physics_ = nullptr;
         body->collider().body_ = nullptr;
@@ -80,8 +110,12 @@ Physics2D& Physics2D::of(Engine& engine) {
 }
 
 void Physics2D::newWorld() {
+    events_->listening = false; // the old world goes without telling
     world_ = std::make_unique<b2World>(b2Vec2(0, 0));
     world_->SetContactFilter(filter_.get());
+    world_->SetContactListener(events_.get());
+    events_->listening = true;
+    events_->events.clear();
     world_->SetContinuousPhysics(false);
 }
 
@@ -94,6 +128,7 @@ void Physics2D::add(Collider2D& collider) {
     auto body = std::make_unique<ColliderBody>(collider);
     body->index = bodies_.size();
     collider.body_ = body.get();
+    bodiesAt_.emplace(&body->transform(), body.get());
     bodies_.push_back(std::move(body));
     markPending(*collider.body_);
 }
@@ -114,15 +149,14 @@ void Physics2D::drop(ColliderBody& body) {
     body.destroy(*world_);
     if (body.pending)
         std::erase(pending_, &body);
-    if (body.watched) {
-        std::erase(watched_, &body);
-        auto [first, last] = watchedAt_.equal_range(&body.transform());
-        for (auto it = first; it != last; ++it)
-            if (it->second == &body) {
-                watchedAt_.erase(it);
-                break;
-            }
-    }
+    if (body.behind)
+        std::erase(behind_, &body);
+    auto [first, last] = bodiesAt_.equal_range(&body.transform());
+    for (auto it = first; it != last; ++it)
+        if (it->second == &body) {
+            bodiesAt_.erase(it);
+            break;
+        }
     body.collider().physics_ = nullptr;
     body.collider().body_ = nullptr;
     const std::size_t index = body.index;
@@ -150,11 +184,7 @@ void Physics2D::markPending(ColliderBody& body) {
 }
 
 void Physics2D::watch(ColliderBody& body) {
-    if (!body.watched) {
-        body.watched = true;
-        watched_.push_back(&body);
-        watchedAt_.emplace(&body.transform(), &body);
-    }
+    body.watched = true;
 }
 
 // --- Keeping bodies on their transforms ---------------------------------------------------
@@ -187,33 +217,51 @@ void Physics2D::prepareQuery() {
     syncMovedWatched();
 }
 
-// Every watched body was in step with its transform when it became watched, and again at every
-// look since, so only those at or below a transform changed since the last look can be behind.
-// Static bodies below a change wait for the physics step, as they always have.
+// Every body was in step with its transform when it was built, and again at every look since,
+// so only those at or below a transform changed since the last look can be behind. A query
+// brings the moving ones up to date; the static ones wait for the physics step, as they always
+// have, on a list of their own.
 void Physics2D::syncMovedWatched() {
     engine_.transformChanges().take([this](const Transform& changed) {
-        forEachWatchedAtOrBelow(changed, [this](ColliderBody& body) { body.sync(*world_); });
+        forEachBodyAtOrBelow(changed, [this](ColliderBody& body) {
+            if (body.watched) {
+                body.sync(*world_);
+            } else if (!body.behind) {
+                body.behind = true;
+                behind_.push_back(&body);
+            }
+        });
     });
 }
 
 template <class Visit>
-void Physics2D::forEachWatchedAtOrBelow(const Transform& top, Visit&& visit) {
-    if (watchedAt_.empty())
-        return;
-    auto [first, last] = watchedAt_.equal_range(&top);
+void Physics2D::forEachBodyAtOrBelow(const Transform& top, Visit&& visit) {
+    auto [first, last] = bodiesAt_.equal_range(&top);
     for (auto it = first; it != last; ++it)
         visit(*it->second);
     for (const Transform* child : top.children())
-        forEachWatchedAtOrBelow(*child, visit);
+        forEachBodyAtOrBelow(*child, visit);
+}
+
+void Physics2D::syncAndFollow(ColliderBody& body) {
+    if (body.sync(*world_) != ColliderBody::Sync::Unchanged)
+        watch(body); // a static collider that moved once may well move again
 }
 
 void Physics2D::syncTransforms() {
     applyRigidbodyChanges();
     buildPending();
-    for (auto& body : bodies_)
-        if (body->sync(*world_) != ColliderBody::Sync::Unchanged)
-            watch(*body);               // a static collider that moved once may well move again
-    engine_.transformChanges().clear(); // every body has just been looked at
+    if (!bodiesAt_.empty())
+        engine_.transformChanges().take([this](const Transform& changed) {
+            forEachBodyAtOrBelow(changed, [this](ColliderBody& body) { syncAndFollow(body); });
+        });
+    else
+        engine_.transformChanges().clear();
+    for (ColliderBody* body : behind_) {
+        body->behind = false;
+        syncAndFollow(*body);
+    }
+    behind_.clear();
 }
 
 // --- The physics step ---------------------------------------------------------------------
@@ -223,7 +271,36 @@ void Physics2D::simulate(Engine&) {
     // A step of zero time finds new pairs and tests every pair for overlap, but integrates
     // nothing: bodies stay exactly where their transforms put them.
     world_->Step(0, 1, 1);
-    triggers_.update(touchingTriggerPairs());
+    deliverContactChanges();
+}
+
+// The last word on each pair counts: a body rebuilt (a new shape, scale or parent) ends its
+// contacts and begins them again in the next step, which is no change at all.
+void Physics2D::deliverContactChanges() {
+    std::vector<ContactEvents::Event> events;
+    events.swap(events_->events);
+    if (recount_) {
+        recount_ = false;
+        triggers_.update(touchingTriggerPairs());
+        return;
+    }
+    if (events.empty())
+        return;
+    auto key = [](const ContactEvents::Event& e) { return std::pair(e.first, e.second); };
+    std::stable_sort(events.begin(), events.end(),
+                     [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    std::vector<TriggerContacts::Touch> begun;
+    std::vector<TriggerContacts::Parting> ended;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (i + 1 < events.size() && key(events[i + 1]) == key(events[i]))
+            continue;
+        const ContactEvents::Event& last = events[i];
+        if (last.touching && mayTouch(*last.touch.first, *last.touch.second))
+            begun.push_back(last.touch);
+        else
+            ended.push_back({last.first, last.second});
+    }
+    triggers_.change(std::move(begun), std::move(ended));
 }
 
 std::vector<TriggerContacts::Touch> Physics2D::touchingTriggerPairs() const {
@@ -252,10 +329,11 @@ void Physics2D::sceneUnloading(Engine&) {
     for (auto& body : bodies_)
         body->lose();
     newWorld();
+    recount_ = true;
     std::vector<std::unique_ptr<ColliderBody>> old;
     old.swap(bodies_);
-    watched_.clear();
-    watchedAt_.clear();
+    bodiesAt_.clear();
+    behind_.clear();
     pending_.clear();
     for (auto& body : old) {
         Collider2D& collider = body->collider();
@@ -264,8 +342,9 @@ void Physics2D::sceneUnloading(Engine&) {
             collider.body_ = nullptr;
             continue;
         }
-        body->pending = body->watched = false;
+        body->pending = body->watched = body->behind = false;
         body->index = bodies_.size();
+        bodiesAt_.emplace(&body->transform(), body.get());
         markPending(*body);
         bodies_.push_back(std::move(body));
     }

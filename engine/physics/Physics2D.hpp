@@ -30,12 +30,17 @@ class Transform;
 // Queries see colliders as they stand at the moment of the call:
 // - colliders that move with a kinematic or dynamic Rigidbody2D are brought up to date before
 //   every query, so a script that moves one and then queries sees the new place;
-// - static colliders (no Rigidbody2D, or a static one) are expected to stay put and are checked
-//   at each physics step; one found to have moved is followed like a moving one from then on.
-//   After moving a static collider for the first time, syncTransforms() makes it count at once;
+// - static colliders (no Rigidbody2D, or a static one) are expected to stay put and catch up at
+//   the physics step; one found to have moved is followed like a moving one from then on. After
+//   moving a static collider for the first time, syncTransforms() makes it count at once;
 // - a collider leaves every query the moment its object is destroyed or deactivated or it is
 //   disabled; new colliders count from the moment their creation batch closes.
 // Triggers are found by queries like any other collider.
+//
+// What it costs: the engine's list of changed transforms (TransformChanges) tells which bodies
+// may be behind, so a query or a step looks only at the bodies at or below a transform that
+// changed since the last look. Bodies nothing moved, static ones above all, cost nothing after
+// they are placed.
 //
 // Result order, the same on every run: overlap queries give the nearest collider first (the
 // distance from the query's centre to the collider's outline, 0 when the collider covers the
@@ -44,6 +49,7 @@ class Transform;
 // result should skip colliders whose object is gone.
 class Physics2D : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Physics;
     explicit Physics2D(Engine& engine);
     ~Physics2D() override;
 
@@ -79,6 +85,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     class ContactFilter;
+    class ContactEvents;
     struct Hit {
         Collider2D* collider = nullptr;
         float distance = 0;
@@ -94,7 +101,8 @@ private:
     void prepareQuery();
     void syncMovedWatched();
     template <class Visit>
-    void forEachWatchedAtOrBelow(const Transform& top, Visit&& visit);
+    void forEachBodyAtOrBelow(const Transform& top, Visit&& visit);
+    void syncAndFollow(ColliderBody& body);
     void applyRigidbodyChanges();
     void buildPending();
     void markPending(ColliderBody& body);
@@ -102,6 +110,7 @@ private:
     void drop(ColliderBody& body);
     void newWorld();
     std::vector<TriggerContacts::Touch> touchingTriggerPairs() const;
+    void deliverContactChanges();
     static bool mayTouch(const Collider2D& a, const Collider2D& b);
 
     template <class Test>
@@ -110,13 +119,18 @@ private:
 
     Engine& engine_;
     std::unique_ptr<ContactFilter> filter_;
+    std::unique_ptr<ContactEvents> events_;
+    // After a new world, the first step compares every touching pair with those known, since the
+    // old world's contacts went without a word.
+    bool recount_ = false;
     std::unique_ptr<b2World> world_;
     TriggerContacts triggers_;
     std::vector<std::unique_ptr<ColliderBody>> bodies_; // every collider in the world
-    std::vector<ColliderBody*> watched_;                // synced before every query
-    // The watched bodies by their collider's transform: a query syncs only those at or below a
-    // transform that changed since the last look.
-    std::unordered_multimap<const Transform*, ColliderBody*> watchedAt_;
+    // Every body by its collider's transform: a look syncs only those at or below a transform
+    // that changed since the last look.
+    std::unordered_multimap<const Transform*, ColliderBody*> bodiesAt_;
+    // Static bodies under a change that a query passed over: they catch up at the step.
+    std::vector<ColliderBody*> behind_;
     std::vector<ColliderBody*> pending_; // to build at the next sync
     std::vector<Handle<GameObject>> rigidbodyChanges_;
     std::vector<Hit> hits_; // reused by every query

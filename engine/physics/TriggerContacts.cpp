@@ -59,6 +59,28 @@ void TriggerContacts::update(const std::vector<Touch>& touching) {
         was = pairs_.erase(was);
     }
 
+    deliver(ended, begun);
+}
+
+void TriggerContacts::change(std::vector<Touch> begun, std::vector<Parting> ended) {
+    std::sort(ended.begin(), ended.end(), [](const Parting& a, const Parting& b) {
+        return Key{a.first, a.second} < Key{b.first, b.second};
+    });
+    std::vector<Pair> gone;
+    for (const Parting& parting : ended)
+        if (auto it = pairs_.find(Key{parting.first, parting.second}); it != pairs_.end()) {
+            gone.push_back(it->second);
+            pairs_.erase(it);
+        }
+    std::sort(begun.begin(), begun.end(), [](const Touch& a, const Touch& b) { return keyOf(a) < keyOf(b); });
+    std::vector<Key> come;
+    for (const Touch& touch : begun)
+        if (auto [it, added] = pairs_.try_emplace(keyOf(touch), Pair{{touch.first, touch.second}}); added)
+            come.push_back(it->first);
+    deliver(gone, come);
+}
+
+void TriggerContacts::deliver(const std::vector<Pair>& ended, const std::vector<Key>& begun) {
     for (const Pair& pair : ended)
         deliverExit(pair, nullptr);
     for (const Key& key : begun)

@@ -33,8 +33,14 @@ public:
         Collider2D* first; // sorts before second
         Collider2D* second;
     };
-    // The pairs touching after a world step, in any order.
+    // Every pair touching after a world step, in any order.
     void update(const std::vector<Touch>& touching);
+    // What changed in a world step: the pairs that began touching and those that stopped (by
+    // the colliders' order, as the colliders may be gone), none in both lists.
+    struct Parting {
+        Collider2D::Order first, second;
+    };
+    void change(std::vector<Touch> begun, std::vector<Parting> ended);
     // The collider left the world: its pairs end now.
     void leave(Collider2D& collider);
     // Forgets pairs without any callback: the collider's, or those with a side that `keep` refuses.
@@ -61,6 +67,7 @@ private:
     };
 
     static Key keyOf(const Touch& touch) { return {touch.first->order(), touch.second->order()}; }
+    void deliver(const std::vector<Pair>& ended, const std::vector<Key>& begun);
     std::vector<Pair> takePairsOf(const Collider2D& collider);
     void deliverEnter(const Key& key);
     void deliverExit(const Pair& pair, const Collider2D* departed);

@@ -13,6 +13,7 @@ class Engine;
 // at all.
 class Renderer : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Drawing;
     void draw(Engine& engine) override;
 
 protected:

@@ -20,6 +20,7 @@ class Engine;
 // folder, a GamepadRumble in the window) with setSink and setMotor.
 class PlatformServices final : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Services;
     explicit PlatformServices(Engine& engine);
 
     // The engine's services, added on first use.

@@ -15,6 +15,7 @@ class TweenState;
 // tweens that ended or whose target was destroyed.
 class TweenSystem : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Tweens;
     explicit TweenSystem(Engine& engine) : engine_(engine) {}
 
     // The engine's tween system, added on first use.

@@ -38,6 +38,7 @@ class Selectable;
 // alignment() and drawRuns() (pixel sizes, final colours). Nothing is drawn here.
 class UiSystem : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Ui;
     explicit UiSystem(Engine& engine);
     // The engine's UiSystem, added to it (after Input) on first use.
     static UiSystem& of(Engine& engine);

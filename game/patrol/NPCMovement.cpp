@@ -2,12 +2,12 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "game/patrol/DamageToGive.hpp"
 #include "game/patrol/GameManager.hpp"
 #include "game/patrol/GridRounding.hpp"
 #include "game/patrol/PatrolTags.hpp"
 #include "game/patrol/Road.hpp"
+#include "game/patrol/RoadGrid.hpp"
 #include "game/patrol/RoadSide.hpp"
 #include "game/patrol/WaryChoice.hpp"
 
@@ -117,14 +117,17 @@ void NPCMovement::check() {
     }
 }
 
+// The road tiles the frame's move passed over, from the road grid: the same tiles, in the same
+// order, as an overlap query of the physics would give, without searching the physics world.
 void NPCMovement::sweep() {
     const engine::Vector3 now = transform().position();
     collisionCircleRadius = engine::Vector3::distance(prevPosition, now);
     const engine::Vector3 middle = (prevPosition + now) * 0.5f;
-    for (engine::Collider2D* found :
-         engine::Physics2D::of(engine()).overlapCircleAll(middle.xy(), collisionCircleRadius))
-        if (found && found != prevCollision.get() && found->gameObject().compareTag(tags::road))
-            handleContact(*found);
+    const auto& touched = RoadGrid::of(engine()).tilesTouching(middle.xy(), collisionCircleRadius);
+    const std::vector<RoadGrid::Touch> tiles(touched.begin(), touched.end()); // contacts may look again
+    for (const RoadGrid::Touch& tile : tiles)
+        if (tile.trigger != prevCollision.get() && tile.trigger->gameObject().compareTag(tags::road))
+            handleContact(*tile.trigger);
 }
 
 void NPCMovement::onTriggerEnter2D(engine::Collider2D& other) {

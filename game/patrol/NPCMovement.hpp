@@ -21,8 +21,8 @@ class Road;
 // running into the police car is a catch. A wary one also keeps away from the car at junctions.
 //
 // Tiles are reached through trigger contacts and, for tiles crossed within one frame, through a
-// sweep of the frame's move. On the violator's root object (tag "ToCatch"), with a rigid body and a
-// small trigger collider.
+// sweep of the frame's move over the road grid (RoadGrid). On the violator's root object (tag "ToCatch"),
+// with a rigid body and a small trigger collider.
 class NPCMovement : public engine::Script {
 public:
     inline static const std::string ranAwayReason = "A person got away on your watch.";

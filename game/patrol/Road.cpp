@@ -2,12 +2,18 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/patrol/LevelProgressEvents.hpp"
+#include "game/patrol/RoadGrid.hpp"
 #include "game/patrol/RoadSide.hpp"
 
 namespace game {
 
 void Road::awake() {
     DeriveFlags();
+    RoadGrid::of(engine()).add(*this);
+}
+
+void Road::onDestroy() {
+    RoadGrid::of(engine()).remove(*this);
 }
 
 void Road::DeriveFlags() {

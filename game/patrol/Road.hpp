@@ -40,7 +40,9 @@ public:
     bool isLocked = false;
     bool isLocking = false;
 
+    // Joins the scene's RoadGrid, where movers look tiles up; leaves it when destroyed.
     void awake() override;
+    void onDestroy() override;
 
     Directions GetDirections() const;
 

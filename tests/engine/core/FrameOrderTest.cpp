@@ -11,6 +11,7 @@ namespace {
 // Notes each system step of the frame into the same journal the scripts use.
 class PhaseProbe : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Services;
     explicit PhaseProbe(std::vector<std::string>& journal) : journal_(journal) {}
     void beginFrame(Engine&) override { journal_.push_back("input"); }
     void sceneUnloading(Engine&) override { journal_.push_back("unload"); }
@@ -55,6 +56,31 @@ TEST_F(FrameOrderTest, StepsRunInTheDocumentedOrder) {
     frames(1);
     EXPECT_THAT(journal, ElementsAre("input", "physics", "s.update", "s.routine", "animate", "s.lateUpdate",
                                      "draw", "end"));
+}
+
+// Made in the reverse of their places: they still take their turns in the order of FrameSlot.
+template <FrameSlot Slot>
+class SlotProbe : public EngineSystem {
+public:
+    static constexpr FrameSlot frameSlot = Slot;
+    SlotProbe(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
+    void beginFrame(Engine&) override { journal_.push_back(name_ + ".begin"); }
+    void simulate(Engine&) override { journal_.push_back(name_ + ".simulate"); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+TEST_F(FrameOrderTest, SystemsTakeTheirTurnsInTheirSlotsWhateverTheOrderTheyCameIn) {
+    engine.addSystem<SlotProbe<FrameSlot::Physics>>(journal, "physics");
+    engine.addSystem<SlotProbe<FrameSlot::Paths>>(journal, "paths");
+    engine.addSystem<SlotProbe<FrameSlot::Input>>(journal, "input");
+    engine.addSystem<SlotProbe<FrameSlot::Autoplay>>(journal, "bot");
+    frames(1);
+    EXPECT_THAT(journal, ElementsAre("bot.begin", "input.begin", "paths.begin", "physics.begin",
+                                     "bot.simulate", "input.simulate", "paths.simulate", "physics.simulate"));
 }
 
 TEST_F(FrameOrderTest, GameTimeIsUnscaledTimeTimesTheScale) {
@@ -102,6 +128,7 @@ TEST_F(FrameOrderTest, ObjectsCreatedDuringUpdateWakeAfterThatUpdateAndStartNext
 // A package creates its system on first use, which may be in the middle of another system's turn.
 class LateJoiner : public EngineSystem {
 public:
+    static constexpr FrameSlot frameSlot = FrameSlot::Autoplay;
     explicit LateJoiner(std::vector<std::string>& journal) : journal_(journal) {}
     void beginFrame(Engine& engine) override {
         if (!engine.system<PhaseProbe>())

@@ -95,6 +95,27 @@ TEST_F(QueryTest, QueriesFollowMovesOfAncestorsAndNewParents) {
     EXPECT_THAT(names(physics().overlapPointAll({-20, 1})), ElementsAre("walker"));
 }
 
+// A static collider below a moving parent: the physics step follows the parent's move, so a
+// query after the step finds the child at its new place; before the step it is where it was.
+TEST_F(QueryTest, AMovedParentCarriesItsStaticChildsBodyAtTheStep) {
+    auto& block = engine.createObject("block");
+    auto& sign = box("sign", {0, 0});
+    sign.transform().setParent(&block.transform(), false);
+    sign.transform().setLocalPosition({0, 1});
+    frames(1);
+    EXPECT_THAT(names(physics().overlapPointAll({0, 1})), ElementsAre("sign"));
+
+    block.transform().setPosition({5, 0});
+    EXPECT_THAT(names(physics().overlapPointAll({0, 1})), ElementsAre("sign")) << "static: until the step";
+    frames(1);
+    EXPECT_THAT(physics().overlapPointAll({0, 1}), IsEmpty());
+    EXPECT_THAT(names(physics().overlapPointAll({5, 1})), ElementsAre("sign"));
+
+    block.transform().rotate({0, 0, 90}); // the child swings round to (4, 0)
+    frames(1);
+    EXPECT_THAT(names(physics().overlapPointAll({4, 0})), ElementsAre("sign"));
+}
+
 struct TurnCase {
     Vector2 point;
     bool straightHits, turnedHits;

@@ -57,6 +57,31 @@ TEST_F(TriggerTest, BeginAndEndComeOncePerPairToTheScriptsOfBothObjects) {
                                      "car exit zone"));
 }
 
+// A change of shape, scale or trigger flag builds the collider's body anew, which ends its
+// contacts and begins them again: a pair that still touches says nothing, one that no longer
+// does ends, wherever in the frame the body was rebuilt (a query rebuilds it too).
+TEST_F(TriggerTest, ABodyBuiltAnewEndsOnlyThePairsItNoLongerTouches) {
+    driveTo({1.4f, 0});
+    frames(2);
+    ASSERT_THAT(journal, ::testing::Contains("car enter zone"));
+    journal.clear();
+
+    carBody->getComponent<CircleCollider2D>()->setRadius(0.6f); // still touching
+    physics().overlapPointAll({9, 9});                          // rebuilt here, before the step
+    frames(2);
+    EXPECT_THAT(journal, IsEmpty());
+
+    zone->transform().setLocalScale({0.5f, 0.5f, 1}); // the zone shrinks away from the car
+    frames(2);
+    EXPECT_THAT(journal, ElementsAre("zoneA exit carBody", "zoneB exit carBody", "carBody exit zone",
+                                     "car exit zone"));
+    journal.clear();
+    zone->getComponent<BoxCollider2D>()->setIsTrigger(false); // rebuilt, and no pair can begin
+    driveTo({0, 0});
+    frames(2);
+    EXPECT_THAT(journal, IsEmpty());
+}
+
 TEST_F(TriggerTest, OneStepDeliversEveryEndBeforeEveryBeginInColliderOrder) {
     box("next", {10, 0}, {2, 2}, true).addComponent<TriggerJournal>(journal, "next");
     auto& other = circle("other", {20, 0}, 0.5f, false, BodyType::Kinematic);

@@ -97,11 +97,11 @@ engine::DateTime ResearchManager::researchEnd(SaveGame& save, const Questions& s
     const int own = ResearchRewards::of(saved.difficulty, enrolled_).researchSeconds;
     if (end.secondsSince(now) <= own)
         return end;
-    const engine::DateTime mended = now.addSeconds(own);
+    const engine::DateTime capped = now.addSeconds(own);
     log().warning("The research ends at {}, more than its {} s from now ({}); it now ends at {}",
-                  end.toString(), own, now.toString(), mended.toString());
-    save.save(keys::researchEndTime, mended);
-    return mended;
+                  end.toString(), own, now.toString(), capped.toString());
+    save.save(keys::researchEndTime, capped);
+    return capped;
 }
 
 void ResearchManager::start() {

@@ -1,4 +1,4 @@
-// The lab's table format: the rules of the question table, and the mends that keep a comma, a quote,
+// The lab's table format: its rules, among them those that keep a comma, a quote,
 // a byte-order mark, a Windows line end or an empty id from moving a text into another column.
 #include "game/research/CsvTable.hpp"
 

@@ -9,6 +9,8 @@
 #include "engine/sdl/SdlMixerBackend.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/FileLogSink.hpp"
+#include "engine/core/SimulatedClock.hpp"
+#include "engine/core/SystemClock.hpp"
 #include "engine/core/StderrLogSink.hpp"
 #include "engine/sdl/FrameClock.hpp"
 #include "engine/sdl/SdlEvents.hpp"
@@ -128,7 +130,13 @@ int runGame(const Options& options) {
     settings.seed = options.seed;
     if (!options.headless)
         settings.platform = std::make_shared<engine::SdlPlatform>();
+    // Headless, the calendar runs with the simulation: real time at start plus the stepped time.
+    std::shared_ptr<engine::SimulatedClock> simulatedClock;
+    if (options.headless)
+        settings.clock = simulatedClock = std::make_shared<engine::SimulatedClock>(engine::SystemClock().now());
     engine::Engine engine(settings);
+    if (simulatedClock)
+        simulatedClock->follow(engine.time());
     engine.log().addSink(std::make_shared<engine::StderrLogSink>(engine::LogLevel::Error));
     if (!options.logFile.empty()) {
         auto file = std::make_shared<engine::FileLogSink>(options.logFile);

@@ -9,6 +9,7 @@
 #include "scenes/menu/StartScreenBuilder.hpp"
 #include "scenes/patrol/PatrolDayBuilder.hpp"
 #include "scenes/placeholder/PlaceholderSceneBuilder.hpp"
+#include "scenes/research/ResearchLabBuilder.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -51,9 +52,7 @@ void registerBuildList(engine::Engine& engine) {
         list.add(fmt::format("Day{}", day),
                  [day, buildIndex](engine::Engine& e) { buildShippedDay(e, day, buildIndex); });
     }
-    list.add("ResearchLab", [](engine::Engine& e) {
-        buildPlaceholderScene(e, "Research lab", "The lab is being set up. Keep patrolling!");
-    });
+    list.add("ResearchLab", [](engine::Engine& e) { buildResearchLab(e); });
     list.add("Arena", buildArena);
 }
 

@@ -12,6 +12,8 @@ std::string_view ScriptCommand::keyword(Kind kind) {
         return "tap-screen";
     case Kind::Hold:
         return "hold";
+    case Kind::HoldScreen:
+        return "hold-screen";
     case Kind::Release:
         return "release";
     case Kind::Joystick:

@@ -16,6 +16,7 @@ struct ScriptCommand {
         Tap,        // point: world point; down then up
         TapScreen,  // point: screen pixels; down then up
         Hold,       // point: world point; down (or a drag when already held)
+        HoldScreen, // point: screen pixels; as Hold
         Release,    // up where the hold is
         Joystick,   // point: horizontal and vertical stick, each in [-1, 1], held until changed
         Key,        // name: key name; down then up

@@ -164,10 +164,11 @@ private:
     std::size_t next_;
 };
 
-constexpr Kind allKinds[] = {Kind::Click,    Kind::Tap,        Kind::TapScreen, Kind::Hold,
-                             Kind::Release,  Kind::Joystick,   Kind::Key,       Kind::Focus,
-                             Kind::Pause,    Kind::Text,       Kind::Slider,    Kind::Toggle,
-                             Kind::Dropdown, Kind::Screenshot, Kind::Dump,      Kind::Quit};
+constexpr Kind allKinds[] = {Kind::Click,      Kind::Tap,     Kind::TapScreen, Kind::Hold,
+                             Kind::HoldScreen, Kind::Release, Kind::Joystick,  Kind::Key,
+                             Kind::Focus,      Kind::Pause,   Kind::Text,      Kind::Slider,
+                             Kind::Toggle,     Kind::Dropdown, Kind::Screenshot, Kind::Dump,
+                             Kind::Quit};
 
 std::optional<Kind> kindNamed(std::string_view word) {
     for (Kind kind : allKinds)
@@ -185,6 +186,7 @@ void readArguments(ScriptCommand& command, Arguments& args) {
     case Kind::Tap:
     case Kind::TapScreen:
     case Kind::Hold:
+    case Kind::HoldScreen:
         command.point = args.twoNumbers();
         break;
     case Kind::Joystick:

@@ -89,6 +89,9 @@ void ScriptPlayer::apply(engine::Engine& engine, const ScriptCommand& command) {
     case Kind::Hold:
         hold(engine, screenPoint(engine, command.point));
         break;
+    case Kind::HoldScreen:
+        hold(engine, command.point);
+        break;
     case Kind::Release:
         release(engine);
         break;

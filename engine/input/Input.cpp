@@ -45,6 +45,7 @@ void Input::prepareFrame() {
     buttonDown_.fill(false);
     buttonUp_.fill(false);
     typed_.clear();
+    scrolled_ = 0;
     frameEvents_.clear();
 
     for (InputEvent& event : queue_.take()) {
@@ -69,6 +70,11 @@ void Input::prepareFrame() {
         case InputEvent::Type::GamepadAxis:
             axes_[static_cast<std::size_t>(event.axis)] =
                 std::isfinite(event.value) ? std::clamp(event.value, -1.0f, 1.0f) : 0.0f;
+            break;
+        case InputEvent::Type::Scroll:
+            keep = std::isfinite(event.value) && event.value != 0;
+            if (keep)
+                scrolled_ += event.value;
             break;
         }
         if (keep)

@@ -57,6 +57,8 @@ public:
     bool primaryUp() const { return primaryUp_; } // went up in this frame
     // The current primary pointer, or the last one when none is pressed (the mouse at first).
     PointerId primaryPointer() const { return primary_; }
+    // Mouse-wheel steps turned this frame, all scroll events added (positive: away from the player).
+    float scrollDelta() const { return scrolled_; }
     // Every pressed pointer, in the order they went down, plus those that went up this frame.
     const std::vector<Touch>& touches() const { return touches_; }
     std::size_t touchCount() const { return touches_.size(); }
@@ -107,6 +109,7 @@ private:
 
     std::set<std::string, std::less<>> held_, down_, up_; // lower-case key names
     std::string typed_;
+    float scrolled_ = 0;
 
     std::array<bool, gamepadButtonCount> buttonHeld_{}, buttonDown_{}, buttonUp_{};
     std::array<float, 4> axes_{};

@@ -43,6 +43,8 @@ inline constexpr int gamepadButtonCount = 12;
 //   regard to case. The back end maps a phone's back button to "Escape".
 // - Text events carry what the player typed, UTF-8, in `text`.
 // - Gamepad events carry `axis` and `value`, or `button`.
+// - Scroll events (a mouse wheel) carry the pointer's `position` and, in `value`, the steps
+//   turned: positive away from the player (the page moves down to show what is above).
 struct InputEvent {
     enum class Type {
         PointerDown,
@@ -53,7 +55,8 @@ struct InputEvent {
         Text,
         GamepadAxis,
         GamepadButtonDown,
-        GamepadButtonUp
+        GamepadButtonUp,
+        Scroll
     };
 
     Type type = Type::PointerMove;
@@ -87,6 +90,13 @@ struct InputEvent {
         InputEvent e;
         e.type = down ? Type::GamepadButtonDown : Type::GamepadButtonUp;
         e.button = button;
+        return e;
+    }
+    static InputEvent scrollEvent(Vector2 position, float steps) {
+        InputEvent e;
+        e.type = Type::Scroll;
+        e.position = position;
+        e.value = steps;
         return e;
     }
     static InputEvent gamepadEvent(GamepadAxis axis, float value) {

@@ -53,6 +53,10 @@ void InputQueue::gamepadAxis(GamepadAxis axis, float value) {
     push(InputEvent::gamepadEvent(axis, value));
 }
 
+void InputQueue::scroll(Vector2 screen, float steps) {
+    push(InputEvent::scrollEvent(screen, steps));
+}
+
 std::vector<InputEvent> InputQueue::take() {
     std::vector<InputEvent> taken;
     taken.swap(events_);

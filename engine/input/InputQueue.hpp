@@ -31,6 +31,8 @@ public:
     void gamepadButtonUp(GamepadButton button);
     // Down and up in the same frame, like keyPress.
     void gamepadButtonPress(GamepadButton button);
+    // A mouse wheel turned `steps` over a screen point (positive: away from the player).
+    void scroll(Vector2 screen, float steps);
 
     bool empty() const { return events_.empty(); }
     std::size_t size() const { return events_.size(); }

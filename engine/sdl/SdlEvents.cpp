@@ -146,6 +146,14 @@ void SdlEvents::handle(Engine& engine, const SDL_Event& event) {
             queue.pointerUp(mousePointerId, mousePosition_);
         break;
     }
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID)
+            break;
+        const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                            : event.wheel.preciseY;
+        queue.scroll(mousePosition_, steps);
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -27,6 +27,8 @@ class SdlWindow;
 //   touches made up from the mouse) are left out, so one tap is never two.
 // - Keys go by the names of engine/input/Keys.hpp (SDL's key names: "Escape", "Space", "A" ...);
 //   a phone's back button is "Escape". Auto-repeats are left out.
+// - The mouse wheel is a scroll over the mouse's last position, in steps (fractions from smooth
+//   wheels and touchpads), positive away from the player whatever the system's "natural" setting.
 // - Typed text goes in as text. SDL's text input is on only while an input field has the focus,
 //   so a phone shows its keyboard then and only then.
 // - A gamepad's sticks are axes, y up, and its buttons are buttons by place (A is South); pads

@@ -9,8 +9,17 @@ namespace engine {
 
 void SdlGeometryBatch::setTargetSize(float width, float height) {
     const float margin = std::max(width, height);
-    bandMin_ = {-margin, -margin};
-    bandMax_ = {width + margin, height + margin};
+    guardMin_ = bandMin_ = {-margin, -margin};
+    guardMax_ = bandMax_ = {width + margin, height + margin};
+}
+
+void SdlGeometryBatch::setClip(const std::optional<UiRect>& clip) {
+    bandMin_ = guardMin_;
+    bandMax_ = guardMax_;
+    if (!clip)
+        return;
+    bandMin_ = {std::max(bandMin_.x, clip->x), std::max(bandMin_.y, clip->y)};
+    bandMax_ = {std::min(bandMax_.x, clip->x + clip->width), std::min(bandMax_.y, clip->y + clip->height)};
 }
 
 bool SdlGeometryBatch::inGuardBand(const UiVertex& v) const {

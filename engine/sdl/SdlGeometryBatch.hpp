@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/ui/UiMesh.hpp"
+#include "engine/ui/UiRect.hpp"
 
 #include <SDL.h>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -25,6 +27,9 @@ public:
 
     // The size of what is drawn into, in pixels; the guard band is laid around it.
     void setTargetSize(float width, float height);
+    // Cuts what is added from now on to a screen rectangle (none: the guard band alone), by the same
+    // cutting as the guard band's, so colours and texture coordinates stay true at the cut.
+    void setClip(const std::optional<UiRect>& clip);
 
     // Triangles in screen pixels; `texture` may be null (colour only).
     void add(const UiMesh& mesh, SDL_Texture* texture, SDL_BlendMode blend);
@@ -45,7 +50,8 @@ private:
     void addSeparate(const UiVertex& a, const UiVertex& b, const UiVertex& c);
 
     SDL_Renderer* renderer_;
-    Vector2 bandMin_{-1e6f, -1e6f}, bandMax_{1e6f, 1e6f};
+    Vector2 guardMin_{-1e6f, -1e6f}, guardMax_{1e6f, 1e6f}; // around the target
+    Vector2 bandMin_{-1e6f, -1e6f}, bandMax_{1e6f, 1e6f};   // the guard band cut to the clip
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;

@@ -7,6 +7,7 @@
 #include "engine/sdl/SpriteMeshCache.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -60,12 +61,17 @@ void SdlUiPainter::paint(UiSystem& ui, SdlGeometryBatch& batch, std::uint64_t fr
                          double unscaledTime) {
     const InputField* focused = ui.focusedField();
     const Text* caretLabel = focused && caretShown(unscaledTime) ? focused->textComponent() : nullptr;
-    for (Graphic* graphic : ui.drawList()) {
-        if (const auto* image = dynamic_cast<const Image*>(graphic))
+    for (const UiSystem::DrawItem& item : ui.drawItems()) {
+        // Whatever a mask hides wholly is skipped, so a long scrolled list costs only what shows.
+        if (item.clip && !RectMask2D::overlaps(*item.clip, item.graphic->screenRect()))
+            continue;
+        batch.setClip(item.clip);
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
             paintImage(*image, batch, frameNumber);
-        else if (const auto* text = dynamic_cast<const Text*>(graphic))
+        else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
             text_.paint(*text, batch, frameNumber, text == caretLabel);
     }
+    batch.setClip(std::nullopt);
 }
 
 void SdlUiPainter::paintImage(const Image& image, SdlGeometryBatch& batch, std::uint64_t frameNumber) {

@@ -29,12 +29,16 @@ int GridLayoutGroup::columnCount(int children) const {
 void GridLayoutGroup::applyLayout() {
     const std::vector<RectTransform*> children = layoutChildren();
     const int count = static_cast<int>(children.size());
-    if (count == 0)
-        return;
     const int columns = columnCount(count);
     const int rows = (count + columns - 1) / columns;
     const Vector2 block{columns * cellSize_.x + (columns - 1) * spacing_.x,
-                        rows * cellSize_.y + (rows - 1) * spacing_.y};
+                        rows * cellSize_.y + std::max(rows - 1, 0) * spacing_.y};
+    if (fitHeight_) {
+        RectTransform& own = RectTransform::of(gameObject());
+        own.setSize({own.size().x, padding().top + block.y + padding().bottom});
+    }
+    if (count == 0)
+        return;
     const Vector2 inner = innerSize();
     const Vector2 fractions = alignmentFractions(childAlignment());
     const Vector2 start{padding().left + (inner.x - block.x) * fractions.x,

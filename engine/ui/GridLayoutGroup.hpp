@@ -7,7 +7,8 @@ namespace engine {
 // Children in a grid of equal cells, filled row by row from the top-left in sibling order.
 // The number of columns fits the width (`Flexible`), or is fixed, or follows from a fixed number
 // of rows. `childAlignment` places the whole grid inside the group. Every child is sized to the
-// cell.
+// cell. With `fitHeightToContent` the group also sets its own height to what its rows need (the
+// content of a scroll view grows with its children).
 class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -23,6 +24,9 @@ public:
         constraintCount_ = count < 1 ? 1 : count;
     }
 
+    bool fitHeightToContent() const { return fitHeight_; }
+    void setFitHeightToContent(bool fit) { fitHeight_ = fit; }
+
     // The columns used for `children` children.
     int columnCount(int children) const;
 
@@ -33,6 +37,7 @@ private:
     Vector2 spacing_{0, 0};
     Constraint constraint_ = Constraint::Flexible;
     int constraintCount_ = 1;
+    bool fitHeight_ = false;
 };
 
 } // namespace engine

@@ -53,6 +53,13 @@ public:
     // Pressed from the keyboard (Enter) or a gamepad (South) while selected: what a click does.
     // Called by the UiSystem only while isInteractable().
     virtual void submit() {}
+    // A mouse wheel turned over this control or over a control inside it (the innermost is asked
+    // first); true when it took the scroll, false to let the controls around it have it.
+    virtual bool onScroll(const PointerEventData&, float /*steps*/) { return false; }
+    // True for a control that takes over a drag begun on a control inside it (a scroll view full of
+    // buttons): once the pointer has moved dragThreshold pixels, the inner control is released
+    // without a click and this one gets the press and the rest of the drag.
+    virtual bool takesDragsFromInside() const { return false; }
 
     void awake() override;
 

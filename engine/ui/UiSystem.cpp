@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 
@@ -28,6 +29,19 @@ void walk(GameObject& object, Visit& visit) {
     visit(object);
     for (Transform* child : std::vector<Transform*>(object.transform().children()))
         walk(child->gameObject(), visit);
+}
+
+// The same, `visit` also getting the screen rectangle the object is clipped to by the RectMask2Ds
+// above it (and on it); none when nothing clips it.
+template <class Visit>
+void walkClipped(GameObject& object, Visit& visit, std::optional<UiRect> clip = std::nullopt) {
+    if (object.destroyed() || !object.activeInHierarchy())
+        return;
+    if (const auto* mask = object.getComponent<RectMask2D>(); mask && mask->enabled())
+        clip = RectMask2D::intersect(clip, RectTransform::of(object).screenRect());
+    visit(object, clip);
+    for (Transform* child : std::vector<Transform*>(object.transform().children()))
+        walkClipped(child->gameObject(), visit, clip);
 }
 
 template <class T>
@@ -113,28 +127,36 @@ void UiSystem::layout() {
 }
 
 std::vector<Graphic*> UiSystem::drawList() {
-    layout();
     std::vector<Graphic*> graphics;
-    auto collect = [&](GameObject& object) {
+    for (const DrawItem& item : drawItems())
+        graphics.push_back(item.graphic);
+    return graphics;
+}
+
+std::vector<UiSystem::DrawItem> UiSystem::drawItems() {
+    layout();
+    std::vector<DrawItem> items;
+    auto collect = [&](GameObject& object, const std::optional<UiRect>& clip) {
         for (Graphic* g : object.getComponents<Graphic>())
             if (g->enabled())
-                graphics.push_back(g);
+                items.push_back({g, clip});
     };
     for (Canvas* canvas : canvases())
-        walk(canvas->gameObject(), collect);
-    return graphics;
+        walkClipped(canvas->gameObject(), collect);
+    return items;
 }
 
 // --- Hit testing ----------------------------------------------------------------------------
 
 GameObject* UiSystem::raycast(Vector2 screen) const {
+    // What a mask cuts away is neither drawn nor tapped.
     std::vector<GameObject*> targets;
-    auto collect = [&](GameObject& object) {
-        if (catchesPointer(object))
+    auto collect = [&](GameObject& object, const std::optional<UiRect>& clip) {
+        if (catchesPointer(object) && (!clip || clip->contains(screen)))
             targets.push_back(&object);
     };
     for (Canvas* canvas : canvases())
-        walk(canvas->gameObject(), collect);
+        walkClipped(canvas->gameObject(), collect);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
         if ((*it)->getComponent<RectTransform>()->containsScreenPoint(screen))
             return *it;
@@ -181,6 +203,8 @@ void UiSystem::beginFrame(Engine& engine) {
     for (const InputEvent& event : input->frameEvents()) {
         if (event.isPointer())
             routePointer(event);
+        else if (event.type == InputEvent::Type::Scroll)
+            routeScroll(event);
         else if (event.type == InputEvent::Type::KeyDown)
             routeKey(event);
         else if (event.type == InputEvent::Type::GamepadButtonDown)
@@ -215,6 +239,7 @@ void UiSystem::routePointer(const InputEvent& event) {
         auto it = presses_.find(id);
         if (it == presses_.end() || it->second.released)
             break;
+        handDragOutward(it->second, event);
         const Press press = it->second;
         if (Selectable* target = press.target.get(); target && target->isInteractable())
             guarded(*target, "onPointerDrag", [&] {
@@ -238,6 +263,44 @@ void UiSystem::routePointer(const InputEvent& event) {
         break;
     }
     }
+}
+
+// A drag that began on a control inside one that takes drags from inside (a button in a scroll
+// view) becomes that outer control's once it has gone far enough: the inner control is let go
+// without a click, so dragging a list never presses what the finger started on.
+void UiSystem::handDragOutward(Press& press, const InputEvent& event) {
+    Selectable* inner = press.target.get();
+    if (!inner || (event.position - press.start).length() < dragThreshold)
+        return;
+    Selectable* outer = nullptr;
+    for (Transform* t = inner->transform().parent(); t && !outer; t = t->parent())
+        for (Selectable* s : t->gameObject().getComponents<Selectable>())
+            if (s->enabled() && s->isInteractable() && s->takesDragsFromInside()) {
+                outer = s;
+                break;
+            }
+    if (!outer)
+        return;
+    const PointerEventData data{event.pointer, event.position, press.start};
+    if (inner->isInteractable())
+        guarded(*inner, "onPointerUp", [&] { inner->onPointerUp(data); });
+    press.target = outer;
+    guarded(*outer, "onPointerDown", [&] { outer->onPointerDown({event.pointer, press.start, press.start}); });
+}
+
+// The wheel goes to the innermost control under the pointer that takes it.
+void UiSystem::routeScroll(const InputEvent& event) {
+    layout();
+    GameObject* hit = raycast(event.position);
+    const PointerEventData data{event.pointer, event.position, event.position};
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        for (Selectable* s : t->gameObject().getComponents<Selectable>()) {
+            bool taken = false;
+            if (s->enabled() && s->isInteractable())
+                guarded(*s, "onScroll", [&] { taken = s->onScroll(data, event.value); });
+            if (taken)
+                return;
+        }
 }
 
 void UiSystem::routeKey(const InputEvent& event) {

@@ -4,6 +4,8 @@
 #include "engine/core/Handle.hpp"
 #include "engine/input/InputEvent.hpp"
 
+#include "engine/ui/UiRect.hpp"
+
 #include <map>
 #include <optional>
 #include <vector>
@@ -24,8 +26,11 @@ class Selectable;
 // At the start of every frame (step 1, after Input has drained its queue and before any script
 // runs) it lays out every canvas and routes the frame's input events in order: a pointer press
 // goes to the front-most control under it (hit-testing back to front: the last drawn first), its
-// drags and release go to the same control, a release over that same control is a click; typed
-// text and Backspace / Return / Escape go to the focused input field. Scripts that read the
+// drags and release go to the same control, a release over that same control is a click; a drag
+// that goes dragThreshold pixels inside a control that takes drags from inside (a scroll view)
+// becomes that control's; a mouse wheel goes to the innermost control under the pointer that
+// takes it; typed text and Backspace / Return / Escape go to the focused input field. Whatever a
+// RectMask2D cuts away is neither drawn nor hit. Scripts that read the
 // pointer later in the frame ask isPointerOverUi() to leave alone the presses a control took.
 //
 // Keyboard and gamepad, while no input field has the focus: Tab and Shift+Tab select the next and
@@ -56,6 +61,15 @@ public:
     void layout();
     // Lays out, then lists the enabled graphics of active objects, back to front.
     std::vector<Graphic*> drawList();
+    // The same, each with the screen rectangle its RectMask2Ds clip it to (none: not clipped).
+    struct DrawItem {
+        Graphic* graphic;
+        std::optional<UiRect> clip;
+    };
+    std::vector<DrawItem> drawItems();
+
+    // How far, in pixels, a press must move before a control that takes drags from inside takes it.
+    static constexpr float dragThreshold = 12;
 
     // --- Hit testing --------------------------------------------------------------------------
     // The front-most object under a screen point that catches the pointer (a raycast-target
@@ -96,6 +110,8 @@ private:
     };
 
     void routePointer(const InputEvent& event);
+    void handDragOutward(Press& press, const InputEvent& event);
+    void routeScroll(const InputEvent& event);
     void routeKey(const InputEvent& event);
     void routeText(const InputEvent& event);
     void routeNavigation(const InputEvent& event);

@@ -1,11 +1,8 @@
 #include "game/patrol/Timer.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/patrol/FloatText.hpp"
 #include "game/patrol/GameManager.hpp"
-#include "game/patrol/Vibrator.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,25 +13,13 @@ namespace game {
 namespace {
 
 const std::string ranOutReason = "You ran out of time!";
-constexpr std::int64_t flickerVibrationMs = 100;
-
-// What the picture's colour reads back as when stored in 8-bit channels.
-engine::Color asBytes(engine::Color c) {
-    auto byte = [](float channel) { return std::round(std::clamp(channel, 0.0f, 1.0f) * 255) / 255; };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
 
 } // namespace
 
 void Timer::start() {
     if (!gameManager)
         gameManager = engine().findObjectOfType<GameManager>();
-    if (imageToControl)
-        normalColor = asBytes(imageToControl->color());
-    CurrentTime = StartTime;
-    for (const auto& label : timerTextsInit)
-        if (label)
-            label->setText(floatText(CurrentTime) + "s.");
+    restartLooks();
 }
 
 void Timer::update() {
@@ -44,9 +29,7 @@ void Timer::update() {
     showTime();
     if (CurrentTime < 0)
         runOut();
-    showPicture();
-    if (CurrentTime < static_cast<float>(flickerImageTime))
-        flicker();
+    showLooks();
 }
 
 // Minutes without a leading zero, seconds in two digits, a started second counted whole: 75.9 s
@@ -69,35 +52,6 @@ void Timer::runOut() {
     case GameType::Survive:
         gameManager->WinGame("", true);
         break;
-    }
-}
-
-// Lists run from the highest threshold down, so the last picture that applies is the closest one.
-void Timer::showPicture() {
-    if (!imageToControl)
-        return;
-    for (const TimerImage& picture : timerImageControl)
-        if (CurrentTime < static_cast<float>(picture.TimeLessThan))
-            imageToControl->setSprite(picture.timerSprite);
-}
-
-// The picture shows the flicker colour in the first half of each second as it counts down.
-void Timer::flicker() {
-    flickering = true;
-    if (!vibrationStarted) {
-        vibrationStarted = true;
-        startRoutine(vibrationControl());
-    }
-    if (imageToControl) {
-        const float fraction = CurrentTime - std::trunc(CurrentTime);
-        imageToControl->setColor(fraction > 0.5f ? flickerColor : normalColor);
-    }
-}
-
-engine::Routine Timer::vibrationControl() {
-    while (flickering && !TimeUp) {
-        Vibrator::Vibrate(engine(), flickerVibrationMs);
-        co_await engine::WaitForSeconds{1};
     }
 }
 

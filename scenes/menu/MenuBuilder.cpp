@@ -19,6 +19,7 @@
 #include "scenes/common/PanelAnimations.hpp"
 #include "scenes/common/FocusRing.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
+#include "scenes/research/ResearchDoor.hpp"
 
 namespace scenes {
 
@@ -75,6 +76,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
 
     menu::MenuWiring wiring{engine, canvas.transform(), scenes, animations, outside, levelSelectSwitch};
     animations.mainPanel = &menu::buildMainPanel(wiring);
+    research::addResearchDoor(wiring);
     menu::addArenaDoor(wiring);
     animations.SettingsPanel = &menu::buildSettingsPanel(wiring);
     engine::GameObject& levelSelect = menu::buildLevelSelectPanel(wiring);

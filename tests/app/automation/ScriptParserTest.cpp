@@ -29,6 +29,7 @@ std::string describe(const ScriptCommand& c) {
     case Kind::Tap:
     case Kind::TapScreen:
     case Kind::Hold:
+    case Kind::HoldScreen:
     case Kind::Joystick:
         return fmt::format("{} ({}, {})", head, c.point.x, c.point.y);
     case Kind::Focus:
@@ -72,6 +73,7 @@ TEST(ScriptParserTest, ReadsEveryCommandOfTheFormat) {
         {"at 2 tap 3 -4.5", "at 2 tap (3, -4.5)"},
         {"at 2 tap-screen 540 960", "at 2 tap-screen (540, 960)"},
         {"at 2 hold 1 2", "at 2 hold (1, 2)"},
+        {"at 2 hold-screen 270 300", "at 2 hold-screen (270, 300)"},
         {"at 2 release", "at 2 release"},
         {"at 2 joystick -1 0.25", "at 2 joystick (-1, 0.25)"},
         {"at 2 focus off", "at 2 focus off"},

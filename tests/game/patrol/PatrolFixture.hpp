@@ -9,18 +9,23 @@
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace patroltest {
 
 // A headless engine with a fixed 1/60 s step, a fixed seed, a log capture and a fresh data
-// directory, plus the saved-state store over that directory.
+// directory, plus the saved-state store over that directory. Fixtures that need the calendar
+// under their control hand in a clock of their own.
 class PatrolFixture : public ::testing::Test {
 protected:
     static constexpr float dt = 1.0f / 60.0f;
 
-    PatrolFixture() { engine.log().addSink(capture); }
+    explicit PatrolFixture(std::shared_ptr<engine::WallClock> clock = nullptr, std::filesystem::path assets = LP_ASSET_DIR)
+        : engine{engine::EngineSettings{dataDir.path() / "save", 42, nullptr, std::move(clock), std::move(assets)}} {
+        engine.log().addSink(capture);
+    }
 
     void frames(int n) { engine.runFrames(n, dt); }
     // Steps frames until `seconds` of real time have passed (game time follows the time scale).
@@ -39,7 +44,7 @@ protected:
 
     test::TempDir dataDir;
     std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
-    engine::Engine engine{engine::EngineSettings{dataDir.path() / "save", 42, nullptr, nullptr, LP_ASSET_DIR}};
+    engine::Engine engine;
 
 private:
     game::SaveGame save_{dataDir.path() / "save", engine.log()};

@@ -33,7 +33,7 @@ TEST_P(RenderScenesTest, SceneDrawsItsMainControlWhereItsLayoutSays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     test::TempDir data;
     engine::EngineSettings settings;
-    settings.persistentDataPath = data.path();
+    settings.persistentDataPath = data / "save";
     settings.seed = 1;
     settings.assetPath = LP_ASSET_DIR;
     engine::Engine engine(settings);

@@ -192,6 +192,7 @@ TEST_F(SaveGameTest, AValueWithNoJsonFormKeepsThePreviousValue) {
 TEST_F(SaveGameTest, ASaveOverADirectoryFailsWithoutLeavingATemporaryFile) {
     std::filesystem::create_directories(data / "coins" / "inside");
     save.save(keys::coins, 5);
+    save.flush();
     EXPECT_EQ(logged->count("Could not save key \"coins\""), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(data / "coins" / "inside"));
     EXPECT_EQ(entriesInDataDirectory(), 1u);

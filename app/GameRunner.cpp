@@ -18,6 +18,7 @@
 #include "engine/services/JsonLinesAnalyticsSink.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/sdl/SdlPlatform.hpp"
+#include "game/foundation/SaveGame.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelError.hpp"
 #include "scenes/level/LevelLoader.hpp"
@@ -87,6 +88,21 @@ bool present(engine::Engine& engine, const Options& options, bool screenshots, P
         engine::PlatformServices::of(engine).vibration().setMotor(std::make_shared<engine::GamepadRumble>());
     }
     return true;
+}
+
+// The store's writer catches up before the game ends. A headless run whose saves failed says so
+// and ends with status 3 (in a window the player has been told on screen, and the run ends as
+// usual).
+int finishSaves(engine::Engine& engine, const Options& options) {
+    game::SaveGame save(engine.persistentDataPath(), engine.log());
+    save.flush();
+    const game::SaveTrouble trouble = save.trouble();
+    if (trouble.failedSaves == 0 || !options.headless)
+        return 0;
+    fmt::print(stderr, "lockdown-patrol: {} save{} could not be written to {} ({}); progress was not kept\n",
+               trouble.failedSaves, trouble.failedSaves == 1 ? "" : "s", engine.persistentDataPath().string(),
+               trouble.lastReason);
+    return 3;
 }
 
 } // namespace
@@ -179,12 +195,13 @@ int runGame(const Options& options) {
         }
     }
 
+    const int saved = finishSaves(engine, options);
     if (player && player->failed())
         return fail(player->error());
     if (!options.screenshot.empty() &&
         !(presentation.renderer && presentation.renderer->saveScreenshot(options.screenshot)))
         return fail(fmt::format("cannot write the screenshot {}", options.screenshot.string()));
-    return 0;
+    return saved;
 }
 
 } // namespace app

@@ -15,6 +15,7 @@
 #include "scenes/menu/MenuPanels.hpp"
 #include "scenes/common/Widgets.hpp"
 #include "scenes/common/PanelAnimations.hpp"
+#include "scenes/common/SaveNotice.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 
 namespace scenes {
@@ -79,6 +80,8 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     levelSelectSwitch.ToDisableObjects = {&animations.mainPanel->gameObject()};
 
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine);
+    buildSaveNotice(engine);
+
     buildBackgroundMusic(engine);
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/SaveNotice.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 #include "scenes/patrol/DaySounds.hpp"
 #include "game/patrol/DayTimeControl.hpp"
@@ -48,6 +49,7 @@ PatrolDay PatrolDayBuilder::build() {
     PatrolHudBuilder(engine_, level_, day_).build();
     auto& scenes = engine_.createObject("SceneFlow").addComponent<game::sceneManager>();
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine_);
+    buildSaveNotice(engine_);
     PatrolPanelsBuilder(engine_, level_, day_, scenes, offersNextDay()).build();
     buildInput();
 

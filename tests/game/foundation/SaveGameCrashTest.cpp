@@ -79,6 +79,14 @@ TEST(SaveGameCrash, AWriterKilledAtAnyMomentLeavesEveryKeyWholeAndCurrent) {
         engine::Log log;
         log.addSink(logged);
         game::SaveGame save(data, log);
+        // Opening the directory removed what the killed writer left: its temporary files and its
+        // journal, once applied. Nothing piles up however often it is killed.
+        if (fs::exists(data)) {
+            for (const auto& entry : fs::directory_iterator(data)) {
+                EXPECT_NE(entry.path().filename().string().front(), '.')
+                    << "round " << round << " left " << entry.path().filename();
+            }
+        }
         if (!save.exists("counter")) {
             EXPECT_FALSE(save.exists("label")) << round;
             continue;

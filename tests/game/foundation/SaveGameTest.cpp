@@ -169,7 +169,8 @@ TEST_F(SaveGameTest, ReadersAcceptAUtf8ByteOrderMark) {
 TEST_F(SaveGameTest, RefusesKeysThatAreNotPlainFileNames) {
     save.save(keys::coins, 1); // the data directory exists, so only the key can be at fault
     const std::string refused[] = {
-        "", "/tmp/coins", "../coins", "..", ".", "a/b", "a\\b", "..\\coins", std::string("coins\0x", 7)};
+        "",    "/tmp/coins", "../coins", "..", ".", "a/b", "a\\b", "..\\coins", std::string("coins\0x", 7),
+        ".journal", ".coins.Ab12Cd"}; // the store's own hidden files
     for (const std::string& key : refused) {
         EXPECT_THROW(save.exists(key), std::invalid_argument) << key;
         EXPECT_THROW(save.load<int>(key), std::invalid_argument) << key;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/foundation/RegularFile.hpp"
+#include "game/foundation/Saturating.hpp"
 #include "game/foundation/SaveJson.hpp"
 
 #include <fmt/format.h>
@@ -125,6 +126,12 @@ void SaveGame::remove(std::string_view key) {
     pathOf(key);
     report();
     put(key, SaveChange{});
+}
+
+int SaveGame::add(const SaveKey<int>& counter, int amount, int defaultValue) {
+    const int sum = saturatingAdd(load(counter, defaultValue), amount);
+    save(counter, sum);
+    return sum;
 }
 
 void SaveGame::flush() {

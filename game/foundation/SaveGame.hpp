@@ -102,6 +102,10 @@ public:
         remove(key.name());
     }
 
+    // Adds `amount` to a count (read with `defaultValue` when missing) and saves the sum, held within
+    // the int range (see saturatingAdd); returns what was saved.
+    int add(const SaveKey<int>& counter, int amount, int defaultValue = 0);
+
 private:
     std::filesystem::path pathOf(std::string_view key) const;
     void put(std::string_view key, SaveChange change);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "game/foundation/SaveKeys.hpp"
+#include "game/patrol/ScoreManager.hpp"
 
 namespace game {
 
@@ -28,6 +29,10 @@ void showAmount(const engine::Handle<engine::Text>& label, const std::string* te
 
 } // namespace
 
+int LevelBonus::coinsForLevel(int level) {
+    return ScoreManager::levelInRange(level) * 50 + 1000;
+}
+
 void LevelBonus::UpdateBonuses(int level, bool /*unused*/, const std::string& extra, bool rewarded) {
     if (extra == "sanitizer") {
         const std::string name = "Sanitizer";
@@ -43,7 +48,7 @@ void LevelBonus::UpdateBonuses(int level, bool /*unused*/, const std::string& ex
         showAmount(amount, &text);
         if (rewarded) {
             SaveGame save(engine().persistentDataPath(), engine().log());
-            save.save(keys::coins, save.load(keys::coins) + paid);
+            save.add(keys::coins, paid);
         }
     }
 }

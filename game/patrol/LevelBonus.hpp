@@ -18,7 +18,7 @@ namespace game {
 class LevelBonus : public engine::Script {
 public:
     // A level's coins: the same amount whether paid or only shown.
-    static int coinsForLevel(int level) { return level * 50 + 1000; }
+    static int coinsForLevel(int level);
 
     engine::Sprite coins, dna; // pictures, set by the template
     engine::Handle<engine::Image> lvlBonusImage;

@@ -18,6 +18,7 @@
 #include "engine/services/JsonLinesAnalyticsSink.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/sdl/SdlPlatform.hpp"
+#include "game/foundation/MessageText.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelError.hpp"
@@ -41,15 +42,17 @@ int fail(const std::string& message) {
     return 2;
 }
 
-// The first scene the player sees: by build index, by name, or the first in the list.
+// The first scene the player sees: by build index, by name, or the first in the list. A name the
+// list does not know is the user's mistake, reported by the caller (not logged here as well).
 bool loadFirstScene(engine::Engine& engine, const std::string& scene) {
     if (scene.empty())
         return engine.loadScene(0);
     int index = 0;
     auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
     if (error == std::errc{} && end == scene.data() + scene.size())
-        return engine.loadScene(index);
-    return engine.loadScene(scene);
+        return engine.sceneList().at(index) && engine.loadScene(index);
+    const std::optional<int> named = engine.sceneList().indexOf(scene);
+    return named && engine.loadScene(*named);
 }
 
 // Everything the window build adds to the engine: the window, its renderer and events, sound
@@ -177,7 +180,7 @@ int runGame(const Options& options) {
     if (level) {
         scenes::playLevel(engine, std::move(*level));
     } else if (!loadFirstScene(engine, options.scene)) {
-        return fail(fmt::format("no scene \"{}\" in the build list", options.scene));
+        return fail(fmt::format("no scene \"{}\" in the build list", game::shownInMessage(options.scene)));
     }
 
     if (options.headless) {

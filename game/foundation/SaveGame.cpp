@@ -4,6 +4,7 @@
 #include "game/foundation/RegularFile.hpp"
 #include "game/foundation/Saturating.hpp"
 #include "game/foundation/SaveJson.hpp"
+#include "game/foundation/TextFile.hpp"
 
 #include <fmt/format.h>
 #include <optional>
@@ -17,17 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Files written by hand or by other tools may start with a UTF-8 byte-order mark.
-std::string_view withoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark)) {
-        text.remove_prefix(byteOrderMark.size());
-    }
-    return text;
-}
-
 template <SaveValue T>
 T parsed(std::string_view text) {
-    return fromSaveJson<T>(SaveJsonValue::parse(withoutByteOrderMark(text)));
+    return fromSaveJson<T>(SaveJsonValue::parse(TextFile::withoutByteOrderMark(text)));
 }
 
 } // namespace

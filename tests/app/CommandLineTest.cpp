@@ -47,12 +47,17 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoAndAClearMessage) {
         {"--headless --frames 1 --scene nowhere --data-dir /tmp/lp-cli-test", "nowhere"},
         {"--headless --script /nonexistent/script.txt --data-dir /tmp/lp-cli-bad", "script.txt"},
         {"--headless --level /nonexistent/day.level --data-dir /tmp/lp-cli-bad", "day.level"},
+        {"--headless --script /dev/zero --data-dir /tmp/lp-cli-bad", "it is a device, not a regular file"},
     };
     for (const Case& c : cases) {
         const RunResult result = run(c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments << "\n" << result.output;
         EXPECT_THAT(result.output, ::testing::HasSubstr(c.says)) << c.arguments;
     }
+    const RunResult longName = run("--headless --frames 1 --data-dir /tmp/lp-cli-bad --scene " + std::string(5000, 'x'));
+    EXPECT_EQ(longName.status, 2);
+    EXPECT_THAT(longName.output, ::testing::HasSubstr("no scene \"" + std::string(80, 'x') + "...\""));
+    EXPECT_LT(longName.output.size(), 300u) << "the name is not echoed whole";
 }
 
 TEST(CommandLineTest, AMalformedLevelOrScriptIsRefusedWithItsPlaceAndWritesNothing) {

@@ -17,6 +17,8 @@ void SaveGuard::awake() {
     }
     instance = this;
     engine().dontDestroyOnLoad(gameObject());
+    SaveWriter::shared().holdFrames();
+    holdsFrames_ = true;
     // Only this run's failures are news to the player.
     failuresBefore_ = SaveGame(engine().persistentDataPath(), log()).trouble().failedSaves;
     if (notice)
@@ -40,6 +42,8 @@ void SaveGuard::lateUpdate() {
     // The new scene is built at the start of the next frame.
     if (engine().sceneLoadPending())
         flush();
+    else
+        SaveWriter::shared().seal();
 }
 
 void SaveGuard::showNotice(const std::string& reason) {
@@ -68,6 +72,12 @@ void SaveGuard::onDestroy() {
         return;
     instance.reset();
     flush();
+}
+
+// Also when the engine goes without destroying its objects one by one.
+SaveGuard::~SaveGuard() {
+    if (holdsFrames_)
+        SaveWriter::shared().releaseFrames();
 }
 
 void SaveGuard::flush() {

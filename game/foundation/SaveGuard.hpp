@@ -11,7 +11,9 @@ class Text;
 namespace game {
 
 // The saved-state store's presence in the running game, on an object that outlives scene loads.
-// It makes the store's writer catch up when losing the disk would hurt most: before a scene
+// It seals each frame's saves into one batch for the store's writer (late in the frame, after the
+// scripts' updates), so what a frame saves together reaches the disk together or not at all.
+// It makes the writer catch up when losing the disk would hurt most: before a scene
 // changes (a load asked for this frame), when the application loses focus or is paused (a phone
 // may end it in the background), and when the game ends. Each frame it passes on what the writer
 // had to say to the log.
@@ -27,6 +29,8 @@ public:
     engine::Handle<engine::Text> noticeText;
     float noticeSeconds = 8; // real seconds the notice stays
 
+    ~SaveGuard() override;
+
     void awake() override;
     void lateUpdate() override;
     void onApplicationFocus(bool hasFocus) override;
@@ -41,6 +45,7 @@ private:
     void flush();
     void showNotice(const std::string& reason);
 
+    bool holdsFrames_ = false;
     int failuresBefore_ = 0;
     bool noticeShown_ = false;
     double hideAt_ = 0;

@@ -3,6 +3,7 @@
 #include "game/foundation/AtomicFile.hpp"
 #include "game/foundation/RegularFile.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fmt/format.h>
@@ -226,6 +227,7 @@ SaveWriter::SaveWriter()
 SaveWriter::~SaveWriter() {
     {
         std::lock_guard lock(mutex_);
+        sealLocked();
         stopping_ = true;
     }
     wake_->notify_all();
@@ -244,9 +246,41 @@ const SaveWriter::Directory* SaveWriter::findDirectory(const fs::path& path) con
 
 bool SaveWriter::anyQueued() const {
     for (const auto& [path, d] : directories_)
-        if (!d.queued.empty())
+        if (!d.queued.empty() || !d.ready.empty())
             return true;
     return false;
+}
+
+bool SaveWriter::anyReady() const {
+    for (const auto& [path, d] : directories_)
+        if (!d.ready.empty())
+            return true;
+    return false;
+}
+
+namespace {
+
+// A file waiting to be moved aside still has to be, whatever change replaces the one that asked.
+void merge(std::map<std::string, SaveChange>& into, std::map<std::string, SaveChange>&& changes) {
+    for (auto& [key, change] : changes) {
+        auto [slot, added] = into.try_emplace(key);
+        change.moveAsideFirst = change.moveAsideFirst || (!added && slot->second.moveAsideFirst);
+        slot->second = std::move(change);
+    }
+}
+
+} // namespace
+
+void SaveWriter::sealLocked() {
+    bool any = false;
+    for (auto& [path, d] : directories_) {
+        if (d.queued.empty())
+            continue;
+        merge(d.ready, std::exchange(d.queued, {}));
+        any = true;
+    }
+    if (any)
+        wake_->notify_one();
 }
 
 bool SaveWriter::anyToSync() const {
@@ -279,12 +313,27 @@ void SaveWriter::put(const fs::path& path, const std::string& key, SaveChange ch
     std::lock_guard lock(mutex_);
     if (!thread_) // first, so that a thread that cannot start leaves nothing queued
         thread_ = std::make_unique<std::thread>([this] { run(); });
-    Directory& d = directory(path);
-    auto [slot, added] = d.queued.try_emplace(key);
-    // A file waiting to be moved aside still has to be, whatever replaces the change.
-    change.moveAsideFirst = change.moveAsideFirst || (!added && slot->second.moveAsideFirst);
-    slot->second = std::move(change);
-    wake_->notify_one();
+    Changes one;
+    one.emplace(key, std::move(change));
+    merge(directory(path).queued, std::move(one));
+    if (framesHeld_ == 0)
+        sealLocked();
+}
+
+void SaveWriter::holdFrames() {
+    std::lock_guard lock(mutex_);
+    ++framesHeld_;
+}
+
+void SaveWriter::releaseFrames() {
+    std::lock_guard lock(mutex_);
+    framesHeld_ = std::max(framesHeld_ - 1, 0);
+    sealLocked();
+}
+
+void SaveWriter::seal() {
+    std::lock_guard lock(mutex_);
+    sealLocked();
 }
 
 std::optional<SaveChange> SaveWriter::pending(const fs::path& path, const std::string& key) const {
@@ -292,21 +341,22 @@ std::optional<SaveChange> SaveWriter::pending(const fs::path& path, const std::s
     const Directory* d = findDirectory(path);
     if (!d)
         return std::nullopt;
-    if (auto it = d->queued.find(key); it != d->queued.end())
-        return it->second;
-    if (auto it = d->writing.find(key); it != d->writing.end())
-        return it->second;
+    for (const Changes* changes : {&d->queued, &d->ready, &d->writing})
+        if (auto it = changes->find(key); it != changes->end())
+            return it->second;
     return std::nullopt;
 }
 
 void SaveWriter::flush() {
     std::unique_lock lock(mutex_);
+    sealLocked();
     done_->wait(lock, [this] { return !busy_ && !syncing_ && !anyQueued() && !anyToSync(); });
 }
 
 void SaveWriter::forget(const fs::path& path) {
     std::unique_lock lock(mutex_);
     directory(path).queued.clear();
+    directory(path).ready.clear();
     waitUntilIdle(lock);
     Directory& d = directory(path);
     d.unsynced.clear();
@@ -341,7 +391,7 @@ SaveTrouble SaveWriter::trouble(const fs::path& path) const {
 void SaveWriter::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        if (anyQueued()) {
+        if (anyReady()) {
             writeBatches(lock);
         } else if (anyToSync()) {
             // Only when nothing waits: a new batch is worth more than flushing an older one.
@@ -357,8 +407,8 @@ void SaveWriter::run() {
 void SaveWriter::writeBatches(std::unique_lock<std::mutex>& lock) {
     std::vector<fs::path> batchDirectories;
     for (auto& [path, d] : directories_)
-        if (!d.queued.empty()) {
-            d.writing = std::exchange(d.queued, {});
+        if (!d.ready.empty()) {
+            d.writing = std::exchange(d.ready, {});
             batchDirectories.push_back(path);
         }
     busy_ = true;
@@ -422,6 +472,7 @@ void SaveWriter::syncOne(std::unique_lock<std::mutex>& lock) {
 
 void SaveWriter::beforeFork() {
     std::unique_lock lock(mutex_);
+    sealLocked();
     done_->wait(lock, [this] { return !busy_ && !syncing_ && !anyQueued(); });
     lock.release(); // held across the fork, let go in the handlers below
 }

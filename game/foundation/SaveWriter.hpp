@@ -32,6 +32,11 @@ struct SaveTrouble {
 // frame. SaveGame hands it each change and returns at once; the writer puts them on the disk in
 // batches, the latest change of a key winning within a batch.
 //
+// While the game runs (holdFrames), a batch is one frame's changes: they are handed to the thread
+// together when the frame seals them (SaveGuard does, late in each frame), so the saves a frame
+// makes together (the experience points, the level and the points still needed) reach the disk
+// together. Otherwise each change is handed over as it comes.
+//
 // A batch is all or nothing, however the process dies. It is first written whole to the data
 // directory's journal (".journal": a temporary file, flushed, renamed into place), then each key
 // is replaced through a temporary file and a rename. Whoever opens the directory next finds a
@@ -63,6 +68,12 @@ public:
     void open(const std::filesystem::path& directory);
 
     void put(const std::filesystem::path& directory, const std::string& key, SaveChange change);
+
+    // From holdFrames() until the matching releaseFrames(), changes wait for seal(), which hands
+    // everything saved since the last seal to the thread as one batch.
+    void holdFrames();
+    void releaseFrames();
+    void seal();
     // The change of a key not yet on the disk, if any, so readers see their own saves.
     std::optional<SaveChange> pending(const std::filesystem::path& directory, const std::string& key) const;
 
@@ -89,7 +100,8 @@ public:
 private:
     using Changes = std::map<std::string, SaveChange>;
     struct Directory {
-        Changes queued;   // the next batch
+        Changes queued;   // saved since the last seal
+        Changes ready;    // sealed, for the thread to take as its next batch
         Changes writing;  // the batch being written
         Changes unsynced; // written, not yet flushed to the disk; the journal on disk holds them
         bool journalOnDisk = false;
@@ -103,6 +115,8 @@ private:
     void writeBatches(std::unique_lock<std::mutex>& lock);
     void syncOne(std::unique_lock<std::mutex>& lock);
     bool anyQueued() const;
+    bool anyReady() const;
+    void sealLocked();
     bool anyToSync() const;
     Directory& directory(const std::filesystem::path& path);
     const Directory* findDirectory(const std::filesystem::path& path) const;
@@ -118,6 +132,7 @@ private:
     std::unique_ptr<std::condition_variable> done_; // the writer finished a step
     std::map<std::filesystem::path, Directory> directories_;
     std::unique_ptr<std::thread> thread_;
+    int framesHeld_ = 0;
     bool busy_ = false;    // a batch is being written, the lock let go
     bool syncing_ = false; // a file is being flushed, the lock let go
     bool stopping_ = false;

@@ -1,5 +1,7 @@
 #include "game/foundation/AtomicFile.hpp"
 
+#include "game/foundation/FileDescriptor.hpp"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -18,26 +20,6 @@ namespace fs = std::filesystem;
     const int error = errno;
     throw std::system_error(error, std::generic_category(), std::string(step) + " " + file.string());
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    int get() const { return fd_; }
-
-    // Closing can report a write that failed late (on network file systems), so its result counts.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
 
 void writeAll(int fd, std::string_view contents, const fs::path& file) {
     while (!contents.empty()) {

@@ -1,5 +1,7 @@
 #include "game/foundation/RegularFile.hpp"
 
+#include "game/foundation/FileDescriptor.hpp"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -24,25 +26,10 @@ std::string kindOf(mode_t mode) {
     return "not a plain file";
 }
 
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::string readRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
-    const OpenFile in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (in.get() < 0)
         throw RegularFileError(std::strerror(errno));
     struct stat status {};

@@ -5,11 +5,13 @@
 #include "game/foundation/SaveWriter.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -106,6 +108,22 @@ TEST_F(SaveWriterTest, AValueTooBigForAKeyIsRefusedAndTheOldOneKept) {
     save.save(keys::username, std::string(game::SaveGame::maxValueBytes, 'x'));
     EXPECT_EQ(save.load(keys::username), "Ann");
     EXPECT_EQ(logged->count("Could not save key \"username\""), 1u);
+}
+
+// While the game holds frames, what a frame saves waits to be sealed and then goes to the disk as
+// one batch; it is read back all the same meanwhile.
+TEST_F(SaveWriterTest, HeldSavesWaitForTheFrameToSealThem) {
+    game::SaveWriter& writer = game::SaveWriter::shared();
+    writer.holdFrames();
+    save.save(keys::xp, 2100);
+    save.save(keys::currentLevel, 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // time enough for the writer, were it free
+    EXPECT_FALSE(fs::exists(pathOf("XP")));
+    EXPECT_EQ(save.load(keys::xp), 2100);
+    writer.seal();
+    writer.releaseFrames();
+    EXPECT_EQ(fileText("XP"), "2100");
+    EXPECT_EQ(fileText("currentLevel"), "2");
 }
 
 // What a process killed mid-save leaves, found by the next one to open the directory.

@@ -1,6 +1,7 @@
 #include "scenes/BuildList.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "scenes/arena/ArenaBuilder.hpp"
 #include "scenes/level/LevelError.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/menu/MenuBuilder.hpp"
@@ -52,7 +53,7 @@ void registerBuildList(engine::Engine& engine) {
     list.add("ResearchLab", [](engine::Engine& e) {
         buildPlaceholderScene(e, "Research lab", "The lab is being set up. Keep patrolling!");
     });
-    list.add("Arena", [](engine::Engine& e) { buildPlaceholderScene(e, "Arena", "The arena opens soon."); });
+    list.add("Arena", buildArena);
 }
 
 void playLevel(engine::Engine& engine, LevelFile level) {

@@ -8,6 +8,7 @@ namespace engine {
 class SystemClock final : public WallClock {
 public:
     DateTime now() const override;
+    DateTime startOfDay(const DateTime& day) const override;
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ namespace game {
 class HealthBar : public engine::Script {
 public:
     static constexpr int fullHealth = 100;
-    inline static const std::string lostReason = "You could not save the police personal. \nTry Again!";
+    inline static const std::string lostReason = "You could not protect the officer. Try again!";
 
     // The slider holding the value; when the builder leaves it empty, the slider on this object.
     // With no slider at all the value is kept here, within 0 to 100, so a bar left unwired

@@ -9,6 +9,7 @@
 #include "game/patrol/PatrolTags.hpp"
 #include "game/patrol/Road.hpp"
 #include "game/patrol/RoadSide.hpp"
+#include "game/patrol/WaryChoice.hpp"
 
 namespace game {
 
@@ -45,6 +46,8 @@ int NPCMovement::chooseDirection() {
         --open;
         table[static_cast<std::size_t>(RoadSide::opposite(currentDirection))] = RoadSide::none;
     }
+    if (wary && watchedCar)
+        WaryChoice::keepWaysAway(table, currentRoad->transform().position(), watchedCar->transform().position());
     if (open <= 0)
         return RoadSide::none;
     int k = random().range(1, open);

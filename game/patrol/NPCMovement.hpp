@@ -18,14 +18,14 @@ class Road;
 
 // A violator: walks the road grid on its own, choosing at every tile it reaches one of the open
 // sides other than the one it came from. With no way on it has run away and the day is lost;
-// running into the police car is a catch.
+// running into the police car is a catch. A wary one also keeps away from the car at junctions.
 //
 // Tiles are reached through trigger contacts and, for tiles crossed within one frame, through a
 // sweep of the frame's move. On the violator's root object (tag "ToCatch"), with a rigid body and a
 // small trigger collider.
 class NPCMovement : public engine::Script {
 public:
-    inline static const std::string ranAwayReason = "a person ran away in your duty";
+    inline static const std::string ranAwayReason = "A person got away on your watch.";
     // Farther than this from its tile, the violator is put back on it.
     static constexpr float snapDistance = 2.5f;
 
@@ -33,6 +33,10 @@ public:
     bool running = false;
     float speed = 2.0f;
     engine::Handle<engine::GameObject> currentRoad; // the starting tile
+    // A wary violator, with the car near, takes the way that leads away from it (WaryChoice);
+    // without `wary` (or with no car to watch) the walk is the plain random one.
+    bool wary = false;
+    engine::Handle<engine::GameObject> watchedCar;
 
     // --- Code-set -------------------------------------------------------------------------
     int currentDirection = 0; // side index (left, right, up, down), or -1 for none

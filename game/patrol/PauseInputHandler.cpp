@@ -3,11 +3,17 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/patrol/DayTimeControl.hpp"
+#include "game/patrol/GameManager.hpp"
 
 namespace game {
 
 void PauseInputHandler::update() {
-    if (engine::Input::of(engine()).backDown())
+    if (!engine::Input::of(engine()).backDown())
+        return;
+    if (pausePanel && pausePanel->activeSelf() && clock)
+        clock->Resume();
+    else
         Pause();
 }
 
@@ -20,7 +26,17 @@ void PauseInputHandler::onApplicationPause(bool /*paused*/) {
     Pause();
 }
 
+bool PauseInputHandler::pauseAllowed() const {
+    if (referee && referee->decided())
+        return false;
+    if (startPanel && startPanel->activeSelf())
+        return false;
+    return true;
+}
+
 void PauseInputHandler::Pause() {
+    if (!pauseAllowed())
+        return;
     if (pausePanel)
         pausePanel->setActive(true);
     if (toInvokeOnPaused)

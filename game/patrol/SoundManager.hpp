@@ -32,6 +32,8 @@ public:
         Refused,         // a tap that cannot be done (no barriers left, a locked day)
         ScoreTick,       // the score counting up
         LevelUp,         // a new experience level
+        TileTap,         // the arena: a dark tile tapped
+        TileMiss,        // the arena: a light tile tapped
         CampaignComplete // the last day won
     };
 

@@ -49,11 +49,12 @@ void Timer::update() {
         flicker();
 }
 
-// Minutes without a leading zero, seconds in two digits: 75.9 s shows 1:15.
+// Minutes without a leading zero, seconds in two digits, a started second counted whole: 75.9 s
+// shows 1:16, a 90 s day shows 1:30 until its first second is gone, and 0:00 means time is up.
 void Timer::showTime() {
     if (!timerText)
         return;
-    const int whole = static_cast<int>(CurrentTime);
+    const int whole = std::max(0, static_cast<int>(std::ceil(CurrentTime)));
     timerText->setText(fmt::format("{}:{:02}", whole / 60, whole % 60));
 }
 

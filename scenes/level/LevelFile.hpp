@@ -45,6 +45,7 @@ struct LevelFile {
     float carSpeed = 6;      // the car's top speed, world units per second
     float violatorSpeed = 2; // every violator's walking speed, world units per second
     int violatorDamage = 25; // health the officer loses catching a violator with the car
+    bool waryViolators = false; // "violators: wary": near the car they take the way away from it
     bool bombs = false;      // the wanderer drops virus bombs
     int bombDamage = 25;     // health taken by a blast
     float bombRadius = 2;    // world units

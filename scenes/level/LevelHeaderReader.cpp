@@ -87,6 +87,16 @@ game::Timer::GameType dayType(std::string_view key, std::string_view text) {
                                key, game::shownInMessage(text))};
 }
 
+bool waryWalk(std::string_view key, std::string_view text) {
+    std::string word = lowerCase(text);
+    if (word == "plain" || word == "wary") {
+        return word == "wary";
+    }
+    throw BadValue{fmt::format("{}: '{}' must be plain (they walk at random) or wary (they keep away from "
+                               "the car)",
+                               key, text)};
+}
+
 struct Key {
     std::string_view name;
     bool required;
@@ -121,6 +131,8 @@ constexpr std::array keys{
         [](LevelFile& l, std::string_view k, std::string_view v) {
             l.violatorDamage = number(k, v, 0, 100, "health points");
         }},
+    Key{"violators", false, false,
+        [](LevelFile& l, std::string_view k, std::string_view v) { l.waryViolators = waryWalk(k, v); }},
     Key{"bombs", false, false,
         [](LevelFile& l, std::string_view k, std::string_view v) { l.bombs = onOff(k, v); }},
     // A bomb of damage 0 would hit with a full 25, so 0 is not offered.

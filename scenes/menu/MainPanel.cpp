@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -18,10 +19,14 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 panelSize{900, 900};
+constexpr Vector2 panelSize{900, 1180};
 constexpr Vector2 wideButton{760, 130};
 constexpr Vector2 playButton{760, 150};
 constexpr Vector2 halfButton{370, 120};
+constexpr Vector2 featureTile{240, 110};
+constexpr Vector2 featureSpacing{20, 18};
+constexpr int featureColumns = 3;
+constexpr int featureRows = 3;
 constexpr float spacing = 28;
 
 void buildPlayButton(const MenuWiring& w, engine::Transform& panel) {
@@ -48,9 +53,25 @@ void buildBottomRow(const MenuWiring& w, engine::Transform& panel) {
     quit.onClick.add(engine::Handle(w.scenes), &game::sceneManager::Exit);
 }
 
+engine::Transform& buildFeatureGrid(const MenuWiring& w, engine::Transform& panel) {
+    engine::GameObject& grid = w.engine.createObject("FeatureGrid", &panel);
+    engine::RectTransform::of(grid).setSizeDelta(
+        {featureColumns * featureTile.x + (featureColumns - 1) * featureSpacing.x,
+         featureRows * featureTile.y + (featureRows - 1) * featureSpacing.y});
+    auto& layout = grid.addComponent<engine::GridLayoutGroup>();
+    layout.setCellSize(featureTile);
+    layout.setSpacing(featureSpacing);
+    layout.setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, featureColumns);
+    return grid.transform();
+}
+
 } // namespace
 
-engine::Animator& buildMainPanel(const MenuWiring& w) {
+engine::Button& addFeatureTile(const MenuWiring& w, const std::string& name, const std::string& label) {
+    return widgets::makeButton(w.engine, *w.featureGrid, name, label, widgets::quietButton(), featureTile, 40);
+}
+
+engine::Animator& buildMainPanel(MenuWiring& w) {
     engine::GameObject& panel = widgets::makeCard(w.engine, w.canvas, "MainPanel", panelSize, spacing);
     widgets::place(panel, {0.5f, 1}, {0.5f, 0.5f}, {0, -panelsTop - panelSize.y / 2}, panelSize);
     engine::Transform& content = panel.transform();
@@ -62,8 +83,8 @@ engine::Animator& buildMainPanel(const MenuWiring& w) {
     engine::Button& levels = widgets::makeButton(w.engine, content, "LevelsButton", "Choose a day",
                                                  widgets::secondaryButton(), wideButton);
     levels.onClick.add(engine::Handle(w.levelSelectSwitch), &game::ActivateObjects::activateObjects);
-    engine::Button& tutorial = widgets::makeButton(w.engine, content, "TutorialButton", "How to play",
-                                                   widgets::secondaryButton(), wideButton);
+    w.featureGrid = &buildFeatureGrid(w, content);
+    engine::Button& tutorial = addFeatureTile(w, "TutorialButton", "How to play");
     tutorial.onClick.add(engine::Handle(w.scenes), &game::sceneManager::LoadScene, SceneIndices::tutorial);
     buildBottomRow(w, content);
 

@@ -8,6 +8,7 @@
 #include "game/menus/MenuAnimationsManager.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/sceneManager.hpp"
+#include "scenes/arena/ArenaQuizPanel.hpp"
 #include "scenes/common/Art.hpp"
 #include "scenes/menu/MenuBackdrop.hpp"
 #include "scenes/menu/MenuMusic.hpp"
@@ -70,8 +71,9 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
     buildBackdrop(engine, canvas.transform());
     menu::buildHeader(engine, canvas.transform());
 
-    const menu::MenuWiring wiring{engine, canvas.transform(), scenes, animations, outside, levelSelectSwitch};
+    menu::MenuWiring wiring{engine, canvas.transform(), scenes, animations, outside, levelSelectSwitch};
     animations.mainPanel = &menu::buildMainPanel(wiring);
+    menu::addArenaDoor(wiring);
     animations.SettingsPanel = &menu::buildSettingsPanel(wiring);
     engine::GameObject& levelSelect = menu::buildLevelSelectPanel(wiring);
     animations.imageAnimator = &menu::buildSlidingPicture(wiring);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Animator;
+class Button;
 class Engine;
 class GameObject;
 class Transform;
@@ -25,14 +28,20 @@ struct MenuWiring {
     game::MenuAnimationsManager& animations;
     game::MenuManager& links;
     game::ActivateObjects& levelSelectSwitch; // activate: level select shown, main panel hidden
+    // The grid of the main panel's smaller doors (How to play, the lab, the arena, the garage, ...),
+    // filled by addFeatureTile; set by buildMainPanel.
+    engine::Transform* featureGrid = nullptr;
 };
 
 // Where the panels sit: centred below the header, which takes the top of the screen.
 inline constexpr float panelsTop = 480;
 
 void buildHeader(engine::Engine& engine, engine::Transform& canvas);
-// Play, Continue, Choose a day, How to play, Settings and Quit. Returns its animator.
-engine::Animator& buildMainPanel(const MenuWiring& wiring);
+// Play, Continue, Choose a day, the grid of feature tiles (How to play first), Settings and Quit.
+// Returns its animator; sets wiring.featureGrid.
+engine::Animator& buildMainPanel(MenuWiring& wiring);
+// One door of the feature grid: a tile with `label`, in order of adding, three to a row.
+engine::Button& addFeatureTile(const MenuWiring& wiring, const std::string& name, const std::string& label);
 // The sound switch, the links out of the game and the way back. Built inactive.
 engine::Animator& buildSettingsPanel(const MenuWiring& wiring);
 // The twelve day buttons with their locks, and the way back. Built inactive.

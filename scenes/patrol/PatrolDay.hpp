@@ -55,6 +55,7 @@ struct PatrolDay {
     engine::Handle<engine::GameObject> carTarget;              // what the car's mover heads for
     std::vector<engine::Handle<engine::GameObject>> violators; // roots tagged "ToCatch", in map order
     engine::Handle<engine::GameObject> wanderer;               // none on a day without a route
+    engine::Handle<engine::GameObject> escapeMarker;           // shown on the dead end a violator used
     engine::Handle<engine::Camera> camera;
     engine::Handle<game::CameraFraming> framing; // the car's view, or the whole town's while placing barriers
 

@@ -44,6 +44,7 @@ PatrolDay PatrolDayBuilder::build() {
     world.buildWanderer();
     world.buildCamera();
     world.buildWalls();
+    world.buildExitSigns();
     day_.trace->player = day_.car;
 
     PatrolHudBuilder(engine_, level_, day_).build();
@@ -88,6 +89,9 @@ void PatrolDayBuilder::buildInput() {
     auto& pause = input.addComponent<game::PauseInputHandler>();
     pause.pausePanel = day_.pausePanel;
     pause.toInvokeOnPaused = day_.pauseButton;
+    pause.clock = day_.clock;
+    pause.referee = day_.referee;
+    pause.startPanel = day_.startPanel;
     auto& keys = input.addComponent<game::PatrolShortcuts>();
     keys.startButton = day_.startButton;
     keys.checkpointButton = day_.checkpointButton;

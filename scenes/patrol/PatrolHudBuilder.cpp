@@ -1,6 +1,8 @@
 #include "scenes/patrol/PatrolHudBuilder.hpp"
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "game/patrol/CameraFraming.hpp"
 #include "engine/ui/FloatingJoystick.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
@@ -91,6 +93,8 @@ PatrolHudBuilder::PatrolHudBuilder(engine::Engine& engine, const LevelFile& leve
 
 void PatrolHudBuilder::build() {
     GameObject& canvas = widgets::makeCanvas(engine_, "Hud");
+    if (day_.framing)
+        day_.framing->hud = canvas.getComponent<engine::Canvas>(); // the bands are in its units
     buildTopBar(canvas.transform());
     buildSanitizer(canvas.transform());
     buildCheckpoints(canvas.transform());

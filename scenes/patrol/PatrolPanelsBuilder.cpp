@@ -204,12 +204,19 @@ engine::Prefab PatrolPanelsBuilder::rewardItem() const {
 
 void PatrolPanelsBuilder::buildGameOverPanel(Transform& canvas) {
     GameObject& panel = dimmedPanel(engine_, canvas, "GameOverPanel");
-    GameObject& c = card(engine_, panel, {900, 940}, 28);
-    line(engine_, c, "Title", "Day lost", 80, palette::policeRed, 110, true);
-    auto& reason = line(engine_, c, "Reason", "", 46, palette::ink, 240);
+    // Low on the screen, so the town above it still shows where things went wrong.
+    constexpr Vector2 size{900, 860};
+    GameObject& c = card(engine_, panel, size, 20);
+    widgets::place(c, {0.5f, 0}, {0.5f, 0}, {0, 40}, size);
+    line(engine_, c, "Title", "Day lost", 72, palette::policeRed, 90, true);
+    auto& reason = line(engine_, c, "Reason", "", 46, palette::ink, 130);
+    auto& hint = line(engine_, c, "Hint", "", 38, palette::inkSoft, 110);
     button(engine_, c, "RetryButton", "Try again", widgets::primaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::ReloadScene);
     button(engine_, c, "MenuButton", "Menu", widgets::secondaryButton()).onClick.add(engine::Handle(scenes_), &game::sceneManager::LoadScene, SceneIndices::menu);
-    panel.addComponent<game::GameOver>().GameOverReason = &reason;
+    auto& over = panel.addComponent<game::GameOver>();
+    over.GameOverReason = &reason;
+    over.GameOverHint = &hint;
+    over.escapeMarker = day_.escapeMarker;
     panel.setActive(false);
     day_.referee->GameOverPanel = &panel;
     day_.gameOverPanel = &panel;

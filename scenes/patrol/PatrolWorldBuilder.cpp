@@ -28,7 +28,6 @@
 #include "game/patrol/RoadSide.hpp"
 #include "scenes/common/Art.hpp"
 #include "scenes/common/Widgets.hpp"
-#include "engine/camera/BoundedFollow.hpp"
 #include "game/patrol/CameraFraming.hpp"
 #include "scenes/patrol/CharacterArt.hpp"
 #include "scenes/patrol/HudLayout.hpp"
@@ -255,6 +254,8 @@ void PatrolWorldBuilder::buildViolators() {
         walker.running = true;
         walker.speed = level_.violatorSpeed;
         walker.currentRoad = &tileObject(cell);
+        walker.wary = level_.waryViolators;
+        walker.watchedCar = day_.car;
 
         // What contact checks meet; its trigger moves with the root's body and tells the walker
         // of the tiles it reaches.
@@ -314,52 +315,12 @@ float PatrolWorldBuilder::carViewSize(const LevelFile& level, float aspect) {
     return aspect < 1 ? wanted / aspect / 2 : wanted / HudLayout::mapHeight / 2;
 }
 
-float PatrolWorldBuilder::townViewSize(const LevelFile& level, float aspect) {
-    const float width = static_cast<float>(level.width + 1) * LevelFile::tileSpacing;
-    const float height = static_cast<float>(level.height + 1) * LevelFile::tileSpacing;
-    return std::max(width / aspect / 2, height / HudLayout::placingHeight / 2);
-}
-
-namespace {
-
-// Puts what the camera follows at `middle` of the screen's height (a fraction from the bottom):
-// the middle of the band the controls leave free.
-Vector3 framed(float size, float middle) {
-    return {0, -(middle - 0.5f) * 2 * size, cameraHeight};
-}
-
-} // namespace
-
 void PatrolWorldBuilder::buildCamera() {
-    const engine::Screen& screen = engine_.screen();
-    const float aspect =
-        screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1;
-    const float carSize = carViewSize(level_, aspect);
-
     GameObject& eye = engine_.createObject("MainCamera");
     eye.setTag(engine::Camera::mainCameraTag);
-    eye.transform().setPosition(day_.car->transform().position() +
-                                framed(carSize, HudLayout::mapMiddle)); // the rig takes over
     auto& camera = eye.addComponent<engine::Camera>();
     camera.projection = engine::Camera::Projection::Orthographic;
-    camera.orthographicSize = carSize;
     camera.backgroundColor = colors::night;
-
-    GameObject& townCentre = engine_.createObject("TownCentre");
-    townCentre.transform().setPosition(
-        {static_cast<float>(level_.width - 1), static_cast<float>(level_.height - 1), 0}); // tiles 2 apart
-
-    // Near the town's edge the view stops, so it shows the town rather than the night beyond.
-    GameObject& carView = engine_.createObject("CarView");
-    auto& follow = carView.addComponent<engine::BoundedFollow>();
-    follow.target = day_.car;
-    const Vector2 reach{carSize * aspect, carSize * HudLayout::mapHeight}; // from the view's middle
-    const float half = LevelFile::tileSpacing / 2;
-    follow.min = Vector2{-half, -half} + reach;
-    follow.max = Vector2{static_cast<float>(level_.width) * LevelFile::tileSpacing - half,
-                         static_cast<float>(level_.height) * LevelFile::tileSpacing - half} -
-                 reach;
-    follow.update();
 
     GameObject& rigObject = engine_.createObject("CameraRig");
     auto& rig = rigObject.addComponent<engine::CameraRig>();
@@ -367,12 +328,41 @@ void PatrolWorldBuilder::buildCamera() {
     rig.camera = &camera;
     auto& framing = rigObject.addComponent<game::CameraFraming>();
     framing.rig = &rig;
-    framing.car = {&carView, framed(carSize, HudLayout::mapMiddle), carSize};
-    const float townSize = townViewSize(level_, aspect);
-    framing.town = {&townCentre, framed(townSize, HudLayout::placingMiddle), townSize};
-    framing.FollowCar();
+    framing.car = day_.car;
+    framing.focus = &engine_.createObject("CameraFocus");
+    // The town's ground with the half tile beyond its outer cells' centres.
+    const float half = LevelFile::tileSpacing / 2;
+    framing.townMin = {-half, -half};
+    framing.townMax = {static_cast<float>(level_.width) * LevelFile::tileSpacing - half,
+                       static_cast<float>(level_.height) * LevelFile::tileSpacing - half};
+    framing.cameraHeight = cameraHeight;
+    framing.topBand = HudLayout::topBarHeight;
+    framing.bottomBand = HudLayout::bottomControlsHeight;
+    framing.placerBand = HudLayout::placerBannerHeight;
+    framing.tileSize = LevelFile::tileSpacing;
+    // The first frame already shows the town framed: the rig snaps to where framing puts it.
+    const engine::Screen& screen = engine_.screen();
+    const auto first = framing.frameFor(screen.width, screen.height, HudLayout::referenceHeight,
+                                        day_.car->transform().position().xy());
+    eye.transform().setPosition({first.centre.x, first.centre.y, cameraHeight});
+    camera.orthographicSize = first.size;
     day_.camera = &camera;
     day_.framing = &framing;
+}
+
+// --- Exits ----------------------------------------------------------------------------------
+
+void PatrolWorldBuilder::buildExitSigns() {
+    constexpr engine::Color exitRed{0.93f, 0.22f, 0.2f, 0.85f};
+    for (Cell cell : level_.deadEnds()) {
+        GameObject& sign = engine_.createObject("ExitSign");
+        sign.transform().setPosition(level_.worldPosition(cell));
+        draw(sign, roadArt::barrierUnderConstruction(), {1.6f, 0.7f}, barrierLayer).color = exitRed;
+    }
+    GameObject& marker = engine_.createObject("EscapeMarker");
+    draw(marker, characterArt::blastZone(), {3.2f, 3.2f}, effectLayer).color = exitRed;
+    marker.setActive(false);
+    day_.escapeMarker = &marker;
 }
 
 // --- Walls, roofs and tips ------------------------------------------------------------------

@@ -36,15 +36,15 @@ public:
     void buildCamera();   // after the car, which it follows
     // Wall boxes, roofs and tip blocks, with the tips' labels on a canvas of their own.
     void buildWalls();
+    // A sign on every dead end, where violators get away, and the mark a loss puts on the one used.
+    void buildExitSigns();
 
     // The authoring step "Calculate Directions" on every tile; run it once the creation calls
     // have run, since the tiles' colliders only count from then.
     void workOutRoadSides();
 
-    // Half the view's height, following the car, on a screen of this width / height.
+    // Half the view's height the tip labels are drawn for, on a screen of this width / height.
     static float carViewSize(const LevelFile& level, float aspect);
-    // Half the view's height that shows the whole town between the screen's controls.
-    static float townViewSize(const LevelFile& level, float aspect);
 
 private:
     engine::GameObject& makeTile(LevelFile::Cell cell, engine::Transform& parent);

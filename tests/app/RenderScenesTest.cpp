@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, RenderScenesTest,
                          ::testing::Values(SceneCase{1, "PlayButton"}, SceneCase{2, "MenuButton"},
                                            SceneCase{3, "StartButton"}, SceneCase{8, "StartButton"},
                                            SceneCase{14, "StartButton"}, SceneCase{15, "MenuButton"},
-                                           SceneCase{16, "MenuButton"}),
+                                           SceneCase{16, "PauseButton"}),
                          [](const auto& info) {
                              return "BuildIndex" + std::to_string(info.param.buildIndex);
                          });

@@ -39,7 +39,7 @@ TEST_F(HealthBarTest, EmptyBarLosesTheDayOnce) {
     health->TakeDamage(60);
     EXPECT_EQ(health->currentHealth(), 0);
     EXPECT_TRUE(referee->lost);
-    EXPECT_EQ(reasonLabel->text(), "You could not save the police personal. \nTry Again!");
+    EXPECT_EQ(reasonLabel->text(), "You could not protect the officer. Try again!");
     health->TakeDamage(25);
     EXPECT_EQ(stored(game::keys::totalLooseByDie), 1) << "later damage changes no outcome";
 }

@@ -23,9 +23,11 @@ TEST_F(TimerTest, StartLabelsShowTheDayAndTheClockCountsDownFromTheFirstFrame) {
     EXPECT_EQ(startLabel->text(), "");
     frames(1);
     EXPECT_EQ(startLabel->text(), "90s.");
-    EXPECT_EQ(timerText->text(), "1:29");
+    // A started second still counts: the clock reads the day's full 1:30 until a second is gone.
+    EXPECT_EQ(timerText->text(), "1:30");
 }
 
+// Seconds are counted up, so the clock reaches 0:00 only when the time is up.
 TEST_F(TimerTest, ClockShowsMinutesAndTwoDigitSeconds) {
     struct Case {
         float left;
@@ -33,7 +35,7 @@ TEST_F(TimerTest, ClockShowsMinutesAndTwoDigitSeconds) {
     };
     startDay({.startTime = 200});
     for (const Case& c :
-         {Case{75.9f, "1:15"}, Case{9.5f, "0:09"}, Case{130.2f, "2:10"}, Case{0.4f, "0:00"}}) {
+         {Case{75.9f, "1:16"}, Case{9.5f, "0:10"}, Case{130.2f, "2:11"}, Case{0.4f, "0:01"}, Case{-0.01f, "0:00"}}) {
         frameEndingAt(c.left);
         EXPECT_EQ(timerText->text(), c.shown) << c.left;
     }
@@ -116,9 +118,9 @@ TEST_F(TimerTest, DayWonAt12SecondsKeepsTheClockThereAndNeverVibratesAgain) {
     catchOne();
     const int pulses = pulsesOf(100);
     EXPECT_EQ(pulses, 3);
-    EXPECT_EQ(timerText->text(), "0:12");
+    EXPECT_EQ(timerText->text(), "0:13"); // 12.3 s left: the thirteenth second has begun
     seconds(20);
-    EXPECT_EQ(timerText->text(), "0:12");
+    EXPECT_EQ(timerText->text(), "0:13");
     EXPECT_EQ(pulsesOf(100), pulses);
     EXPECT_FALSE(referee->lost);
 }

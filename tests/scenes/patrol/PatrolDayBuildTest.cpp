@@ -138,13 +138,13 @@ TEST_F(DayBuild, PauseFreezesTheDayAndResumeLetsItRunAgain) {
     EXPECT_EQ(engine.time().timeScale, 1);
 }
 
-TEST_F(DayBuild, LosingFocusBeforeTheStartPausesAndResumingKeepsTheDayWaiting) {
+// The intro already holds the day, so no pause opens over it; the day waits for its start.
+TEST_F(DayBuild, LosingFocusBeforeTheStartOpensNoPauseAndTheDayKeepsWaiting) {
     listShippedDays();
     openDay(1);
     engine.postFocus(false);
     frames(2);
-    EXPECT_TRUE(day.pausePanel->activeSelf());
-    press("ResumeButton");
+    EXPECT_FALSE(day.pausePanel->activeSelf());
     frames(5);
     EXPECT_EQ(engine.time().timeScale, 0);
     EXPECT_TRUE(day.startPanel->activeSelf());
@@ -188,10 +188,10 @@ TEST_F(DayBuild, TheKeysStartTheDayOpenThePlacerAndUseSanitizer) {
 
 TEST_F(DayBuild, ATapOnAStraightRoadPutsUpABarrierAndCountsIt) {
     listShippedDays();
-    openDay(1);
+    openDay(2); // the first day with a barrier
     press("StartButton");
     frames(2);
-    const LevelFile level = shippedDay(1);
+    const LevelFile level = shippedDay(2);
     // The straight tile nearest the car, well inside the view.
     LevelFile::Cell straight{};
     float nearest = 1e9f;

@@ -202,7 +202,7 @@ TEST_F(DayOutcome, ADayLostByAViolatorsEscape) {
     openDay(1);
     playOut(combDay, false);
     ASSERT_TRUE(day.referee->lost);
-    expectLossEvent("a person ran away in your duty");
+    expectLossEvent("A person got away on your watch.");
     EXPECT_EQ(save().load(game::keys::totalLooseByDie), 1);
     EXPECT_EQ(save().load(game::keys::totalLooseByTime), 0);
     EXPECT_GT(std::get<int>(parameter(*event("Level1Lost"), "TimerRemaining")), 0);

@@ -3,6 +3,7 @@
 // 250, 500 and 1,000 violators, built by the same builder, where the growth is the figure.
 #include "app/bot/Autopilot.hpp"
 #include "engine/core/Engine.hpp"
+#include "game/foundation/SaveGame.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/level/StressLevel.hpp"
@@ -37,6 +38,8 @@ struct BenchEngine {
     }
     ~BenchEngine() {
         engine.reset();
+        engine::Log quiet;
+        game::SaveGame(dir, quiet).flush(); // the store's writer is done with the folder
         std::filesystem::remove_all(dir);
     }
 };

@@ -20,6 +20,8 @@
 #include "engine/services/JsonLinesAnalyticsSink.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/sdl/SdlPlatform.hpp"
+#include "game/foundation/MessageText.hpp"
+#include "game/foundation/SaveGame.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelError.hpp"
 #include "scenes/level/LevelLoader.hpp"
@@ -42,15 +44,17 @@ int fail(const std::string& message) {
     return 2;
 }
 
-// The first scene the player sees: by build index, by name, or the first in the list.
+// The first scene the player sees: by build index, by name, or the first in the list. A name the
+// list does not know is the user's mistake, reported by the caller (not logged here as well).
 bool loadFirstScene(engine::Engine& engine, const std::string& scene) {
     if (scene.empty())
         return engine.loadScene(0);
     int index = 0;
     auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
     if (error == std::errc{} && end == scene.data() + scene.size())
-        return engine.loadScene(index);
-    return engine.loadScene(scene);
+        return engine.sceneList().at(index) && engine.loadScene(index);
+    const std::optional<int> named = engine.sceneList().indexOf(scene);
+    return named && engine.loadScene(*named);
 }
 
 // Everything the window build adds to the engine: the window, its renderer and events, sound
@@ -89,6 +93,21 @@ bool present(engine::Engine& engine, const Options& options, bool screenshots, P
         engine::PlatformServices::of(engine).vibration().setMotor(std::make_shared<engine::GamepadRumble>());
     }
     return true;
+}
+
+// The store's writer catches up before the game ends. A headless run whose saves failed says so
+// and ends with status 3 (in a window the player has been told on screen, and the run ends as
+// usual).
+int finishSaves(engine::Engine& engine, const Options& options) {
+    game::SaveGame save(engine.persistentDataPath(), engine.log());
+    save.flush();
+    const game::SaveTrouble trouble = save.trouble();
+    if (trouble.failedSaves == 0 || !options.headless)
+        return 0;
+    fmt::print(stderr, "lockdown-patrol: {} save{} could not be written to {} ({}); progress was not kept\n",
+               trouble.failedSaves, trouble.failedSaves == 1 ? "" : "s", engine.persistentDataPath().string(),
+               trouble.lastReason);
+    return 3;
 }
 
 } // namespace
@@ -169,7 +188,7 @@ int runGame(const Options& options) {
     if (level) {
         scenes::playLevel(engine, std::move(*level));
     } else if (!loadFirstScene(engine, options.scene)) {
-        return fail(fmt::format("no scene \"{}\" in the build list", options.scene));
+        return fail(fmt::format("no scene \"{}\" in the build list", game::shownInMessage(options.scene)));
     }
 
     if (options.headless) {
@@ -187,12 +206,13 @@ int runGame(const Options& options) {
         }
     }
 
+    const int saved = finishSaves(engine, options);
     if (player && player->failed())
         return fail(player->error());
     if (!options.screenshot.empty() &&
         !(presentation.renderer && presentation.renderer->saveScreenshot(options.screenshot)))
         return fail(fmt::format("cannot write the screenshot {}", options.screenshot.string()));
-    return 0;
+    return saved;
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 // 250, 500 and 1,000 violators, built by the same builder, where the growth is the figure.
 #include "app/bot/Autopilot.hpp"
 #include "engine/core/Engine.hpp"
+#include "game/foundation/SaveGame.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/level/StressLevel.hpp"
@@ -37,25 +38,33 @@ struct BenchEngine {
     }
     ~BenchEngine() {
         engine.reset();
+        engine::Log quiet;
+        game::SaveGame(dir, quiet).flush(); // the store's writer is done with the folder
         std::filesystem::remove_all(dir);
     }
 };
 
-// Times frames one by one so the worst frame can be reported beside the mean.
+// Times frames one by one so the worst frame can be reported beside the mean. `worst_in_play_us`
+// leaves out the frames of a scene change: the one that builds the next scene and the one that
+// asks for it (where the store's writer catches up before the scene goes).
 void timeFrames(benchmark::State& state, engine::Engine& engine) {
-    double worst = 0, total = 0;
+    double worst = 0, worstInPlay = 0, total = 0;
     long long frames = 0;
     for (auto _ : state) {
+        const bool builds = engine.sceneLoadPending();
         const auto begin = std::chrono::steady_clock::now();
         engine.step(frameSeconds);
         const double us =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
         worst = std::max(worst, us);
+        if (!builds && !engine.sceneLoadPending())
+            worstInPlay = std::max(worstInPlay, us);
         total += us;
         ++frames;
     }
     state.counters["mean_us"] = total / static_cast<double>(std::max(frames, 1LL));
     state.counters["worst_us"] = worst;
+    state.counters["worst_in_play_us"] = worstInPlay;
     state.counters["budget_share_%"] = 100.0 * state.counters["mean_us"] / budgetMicroseconds;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/MessageText.hpp"
 
 #include <fmt/core.h>
 #include <optional>
@@ -63,11 +64,12 @@ engine::Selectable& ControlFinder::firstUsable(const std::vector<engine::Selecta
         if (!unusable(*control))
             return *control;
     if (candidates.empty())
-        throw ScriptError(fmt::format("no {} {} '{}' in the scene", kind, how, name));
+        throw ScriptError(fmt::format("no {} {} '{}' in the scene", kind, how, game::shownInMessage(name)));
     const engine::Selectable& first = *candidates.front();
     const std::string& objectName = first.gameObject().name();
-    const std::string called = objectName == name ? fmt::format("'{}'", name)
-                                                  : fmt::format("'{}' (labelled '{}')", objectName, name);
+    const std::string called =
+        objectName == name ? fmt::format("'{}'", game::shownInMessage(name))
+                           : fmt::format("'{}' (labelled '{}')", objectName, game::shownInMessage(name));
     throw ScriptError(fmt::format("the {} {} {}", kind, called, *unusable(first)));
 }
 

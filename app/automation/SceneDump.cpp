@@ -1,6 +1,11 @@
 #include "app/automation/SceneDump.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/ui/Dropdown.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
 
 #include <fmt/core.h>
 #include <fstream>
@@ -25,6 +30,25 @@ float tidy(float value) {
     return value == 0 ? 0.0f : value;
 }
 
+// What a player reads and can do with the object: the text of a label, and the value of a control
+// and whether it can be used now.
+std::string playerView(const engine::GameObject& object) {
+    std::string view;
+    if (const auto* label = object.getComponent<engine::Text>())
+        view += " text=" + quoted(label->plainText());
+    if (const auto* field = object.getComponent<engine::InputField>())
+        view += " value=" + quoted(field->text());
+    if (const auto* slider = object.getComponent<engine::Slider>())
+        view += fmt::format(" value={}", slider->value());
+    if (const auto* toggle = object.getComponent<engine::Toggle>())
+        view += fmt::format(" on={}", toggle->isOn());
+    if (const auto* dropdown = object.getComponent<engine::Dropdown>())
+        view += fmt::format(" value={} option={}", dropdown->value(), quoted(dropdown->selectedText()));
+    if (const auto* control = object.getComponent<engine::Selectable>())
+        view += fmt::format(" interactable={}", control->isInteractable());
+    return view;
+}
+
 void appendTree(std::string& out, const engine::GameObject& object, int depth) {
     out += SceneDump::line(object, depth);
     out += '\n';
@@ -45,9 +69,9 @@ std::string SceneDump::line(const engine::GameObject& object, int depth) {
         components += component->typeName();
     }
     const engine::Vector3 p = object.transform().position();
-    return fmt::format("{:{}}{} tag={} active={} position=({}, {}, {}) components=[{}]", "", depth * 2,
+    return fmt::format("{:{}}{} tag={} active={} position=({}, {}, {}) components=[{}]{}", "", depth * 2,
                        quoted(object.name()), quoted(object.tag()), object.activeSelf(), tidy(p.x), tidy(p.y),
-                       tidy(p.z), components);
+                       tidy(p.z), components, playerView(object));
 }
 
 std::string SceneDump::text(const engine::Engine& engine) {

@@ -15,7 +15,13 @@ namespace app {
 // creation order, each followed by its children in sibling order.
 //
 //     "Canvas" tag="Untagged" active=true position=(540, 960, 0) components=[Canvas, RectTransform]
-//       "StartButton" tag="Untagged" active=false position=(540, 400, 0) components=[RectTransform, Button]
+//       "StartButton" tag="Untagged" active=false position=(540, 400, 0) components=[RectTransform, Button] interactable=false
+//         "Label" tag="Untagged" active=true position=(540, 400, 0) components=[RectTransform, Text] text="Start"
+//
+// After the components comes what a player reads and can do: a label's text without its markup
+// (`text=`), an input field's, a slider's or a drop-down's value (`value=`, with the drop-down's
+// `option=` text), a toggle's state (`on=`), and for every control whether it can be used now
+// (`interactable=`: its own flag, active and enabled, and not shut off by a canvas group).
 //
 // `active` is the object's own flag (an active child of an inactive parent says true; its
 // parent's line above it says false). The position is the world position; numbers are written

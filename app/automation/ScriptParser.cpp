@@ -1,14 +1,17 @@
 #include "app/automation/ScriptParser.hpp"
 
 #include "app/automation/ScriptError.hpp"
+#include "engine/input/Keys.hpp"
+#include "game/foundation/MessageText.hpp"
+#include "game/foundation/RegularFile.hpp"
+#include "game/foundation/TextFile.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fmt/core.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -18,6 +21,38 @@ namespace app {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+using game::shownInMessage;
+
+// Far beyond any script a person writes; stops a wrong path (or /dev/zero) from being slurped.
+constexpr std::size_t maxScriptBytes = 1u << 20;
+// Seconds, world units, pixels and slider values beyond this are a typing slip, not a test.
+constexpr int largestNumber = 1'000'000;
+
+// The keys a script may press: those the engine names, and the letters and digits.
+constexpr const char* namedKeys[] = {engine::keys::escape,    engine::keys::space, engine::keys::enter,
+                                     engine::keys::keypadEnter, engine::keys::backspace, engine::keys::tab,
+                                     engine::keys::left,      engine::keys::right, engine::keys::up,
+                                     engine::keys::down};
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool isKeyName(std::string_view name) {
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return true;
+    return std::any_of(std::begin(namedKeys), std::end(namedKeys),
+                       [&](const char* key) { return sameName(name, key); });
+}
+
+std::string keyNames() {
+    std::string names;
+    for (const char* key : namedKeys)
+        names += std::string(names.empty() ? "" : ", ") + key;
+    return names + ", or a letter or digit (A, 7)";
+}
 
 struct Token {
     std::string text;
@@ -52,8 +87,8 @@ std::string readQuoted(std::string_view line, std::size_t& at) {
             text += '\n';
             break;
         default:
-            throw ScriptError(
-                fmt::format("unknown escape '\\{}' in a quoted text (use \\\" \\\\ or \\n)", escaped));
+            throw ScriptError(fmt::format("unknown escape '\\{}' in a quoted text (use \\\" \\\\ or \\n)",
+                                          shownInMessage(std::string_view(&escaped, 1))));
         }
     }
     throw ScriptError("a quoted text has no closing quote");
@@ -73,25 +108,32 @@ std::vector<Token> tokenize(std::string_view line) {
             ++at;
             tokens.push_back({readQuoted(line, at), true});
             if (at < line.size() && !isSpace(line[at]))
-                throw ScriptError(
-                    fmt::format("a quoted text must be followed by a space, got '{}'", line[at]));
+                throw ScriptError(fmt::format("a quoted text must be followed by a space, got '{}'",
+                                              shownInMessage(line.substr(at, 1))));
             continue;
         }
         const std::size_t start = at;
         while (at < line.size() && !isSpace(line[at]))
             if (line[at++] == '"')
                 throw ScriptError(fmt::format("a quote inside the word '{}': quote the whole name",
-                                              line.substr(start, at - start)));
+                                              shownInMessage(line.substr(start, at - start))));
         tokens.push_back({std::string(line.substr(start, at - start)), false});
     }
 }
 
+// A number as written, or none when the word is not one. A number too large for any use (or not
+// finite, "inf", "1e400") is refused outright, since a float would turn it into an infinity.
 std::optional<double> number(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value))
+    if ((error != std::errc{} && error != std::errc::result_out_of_range) || stop != end)
         return std::nullopt;
+    if (error == std::errc{} && !std::isfinite(value))
+        return std::nullopt; // "inf" and "nan" are words, not numbers
+    if (error == std::errc::result_out_of_range || std::fabs(value) > largestNumber)
+        throw ScriptError(fmt::format("'{}' is out of range: numbers lie between -{} and {}",
+                                      shownInMessage(text), largestNumber, largestNumber));
     return value;
 }
 
@@ -119,8 +161,8 @@ public:
                                               &value == &values[0] ? "nothing" : "only one"));
             value = number(tokens_[next_].text);
             if (!value)
-                throw ScriptError(
-                    fmt::format("'{}' needs two numbers, got '{}'", keyword_, tokens_[next_].text));
+                throw ScriptError(fmt::format("'{}' needs two numbers, got '{}'", keyword_,
+                                              shownInMessage(tokens_[next_].text)));
             ++next_;
         }
         return {static_cast<float>(*values[0]), static_cast<float>(*values[1])};
@@ -152,12 +194,14 @@ public:
     }
     void end() const {
         if (next_ < tokens_.size())
-            throw ScriptError(
-                fmt::format("'{}' takes nothing more, got '{}'", keyword_, tokens_[next_].text));
+            throw ScriptError(fmt::format("'{}' takes nothing more, got '{}'", keyword_,
+                                          shownInMessage(tokens_[next_].text)));
     }
 
 private:
-    static std::string shown(const std::string& word) { return word.empty() ? "nothing" : "'" + word + "'"; }
+    static std::string shown(const std::string& word) {
+        return word.empty() ? "nothing" : "'" + shownInMessage(word) + "'";
+    }
 
     std::string_view keyword_;
     std::vector<Token> tokens_;
@@ -180,8 +224,13 @@ std::optional<Kind> kindNamed(std::string_view word) {
 void readArguments(ScriptCommand& command, Arguments& args) {
     switch (command.kind) {
     case Kind::Click:
-    case Kind::Key:
         command.name = args.name();
+        break;
+    case Kind::Key:
+        command.name = args.name("a key name");
+        if (!isKeyName(command.name))
+            throw ScriptError(
+                fmt::format("unknown key '{}'; the keys are {}", shownInMessage(command.name), keyNames()));
         break;
     case Kind::Tap:
     case Kind::TapScreen:
@@ -229,19 +278,22 @@ void readArguments(ScriptCommand& command, Arguments& args) {
 ScriptCommand parseLine(std::string_view line) {
     std::vector<Token> tokens = tokenize(line);
     if (tokens[0].text != "at")
-        throw ScriptError(fmt::format("a command starts with 'at T', got '{}'", tokens[0].text));
+        throw ScriptError(
+            fmt::format("a command starts with 'at T', got '{}'", shownInMessage(tokens[0].text)));
     if (tokens.size() < 2)
         throw ScriptError("'at' needs a time in seconds");
     const std::optional<double> time = number(tokens[1].text);
     if (!time)
-        throw ScriptError(fmt::format("'at' needs a time in seconds, got '{}'", tokens[1].text));
+        throw ScriptError(
+            fmt::format("'at' needs a time in seconds, got '{}'", shownInMessage(tokens[1].text)));
     if (*time < 0)
-        throw ScriptError(fmt::format("the time must not be negative, got '{}'", tokens[1].text));
+        throw ScriptError(
+            fmt::format("the time must not be negative, got '{}'", shownInMessage(tokens[1].text)));
     if (tokens.size() < 3)
-        throw ScriptError(fmt::format("'at {}' needs a command", tokens[1].text));
+        throw ScriptError(fmt::format("'at {}' needs a command", shownInMessage(tokens[1].text)));
     const std::optional<Kind> kind = kindNamed(tokens[2].text);
     if (!kind)
-        throw ScriptError(fmt::format("unknown command '{}'", tokens[2].text));
+        throw ScriptError(fmt::format("unknown command '{}'", shownInMessage(tokens[2].text)));
 
     ScriptCommand command;
     command.time = *time;
@@ -252,7 +304,7 @@ ScriptCommand parseLine(std::string_view line) {
 }
 
 std::string_view trimmed(std::string_view line) {
-    while (!line.empty() && (isSpace(line.back()) || line.back() == '\r'))
+    while (!line.empty() && isSpace(line.back()))
         line.remove_suffix(1);
     while (!line.empty() && isSpace(line.front()))
         line.remove_prefix(1);
@@ -264,12 +316,11 @@ std::string_view trimmed(std::string_view line) {
 AutomationScript ScriptParser::parse(std::string_view text, const std::string& source) {
     AutomationScript script;
     script.source = source;
+    if (game::TextFile::isUtf16(text))
+        throw ScriptError(fmt::format("{}: the script is in UTF-16; save the file as UTF-8", source));
     int lineNumber = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = trimmed(text.substr(at, end - at));
-        at = end + 1;
+    for (const std::string_view raw : game::TextFile::lines(game::TextFile::withoutByteOrderMark(text))) {
+        const std::string_view line = trimmed(raw);
         ++lineNumber;
         if (line.empty() || line.front() == '#')
             continue;
@@ -288,13 +339,11 @@ AutomationScript ScriptParser::parse(std::string_view text, const std::string& s
 }
 
 AutomationScript ScriptParser::load(const std::filesystem::path& file) {
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, error))
-        throw ScriptError(fmt::format("{}: cannot read the script", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    try {
+        return parse(game::readRegularFile(file, maxScriptBytes), file.string());
+    } catch (const game::RegularFileError& e) {
+        throw ScriptError(fmt::format("{}: cannot read the script: {}", file.string(), e.what()));
+    }
 }
 
 } // namespace app

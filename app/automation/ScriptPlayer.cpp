@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/foundation/MessageText.hpp"
 
 #include <fmt/core.h>
 #include <stdexcept>
@@ -50,6 +51,9 @@ ScriptPlayer::ScriptPlayer(AutomationScript script, ScreenshotWriter screenshot)
     : script_(std::move(script)), screenshot_(std::move(screenshot)) {}
 
 void ScriptPlayer::beginFrame(engine::Engine& engine) {
+    // The first scene is built later in the first frame: a command has nothing to act on before.
+    if (engine.activeSceneIndex() < 0 && engine.sceneLoadPending())
+        return;
     const double frameStart = engine.time().unscaledTime;
     // Controls may build objects in their callbacks; those wake when the frame's commands are in.
     engine::Engine::CreationBatch batch(engine);
@@ -60,7 +64,7 @@ void ScriptPlayer::beginFrame(engine::Engine& engine) {
 
 void ScriptPlayer::run(engine::Engine& engine, const ScriptCommand& command) {
     const std::string where = script_.where(command);
-    engine.log().info("Script {}: {}", where, command.source);
+    engine.log().info("Script {}: {}", where, game::shownInMessage(command.source, 200));
     try {
         apply(engine, command);
     } catch (const ScriptError& e) {
@@ -118,7 +122,7 @@ void ScriptPlayer::apply(engine::Engine& engine, const ScriptCommand& command) {
         break;
     case Kind::Dump:
         if (!SceneDump::write(engine, command.name))
-            throw ScriptError(fmt::format("cannot write the dump '{}'", command.name));
+            throw ScriptError(fmt::format("cannot write the dump '{}'", game::shownInMessage(command.name)));
         break;
     case Kind::Quit:
         stopped_ = true;
@@ -138,11 +142,11 @@ void ScriptPlayer::click(engine::Engine& engine, const std::string& name) {
     const engine::Screen& screen = engine.screen();
     if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||
         centre.y > static_cast<float>(screen.height))
-        throw ScriptError(fmt::format("the button '{}' is off the screen, at {}", name, shown(centre)));
+        throw ScriptError(fmt::format("the button '{}' is off the screen, at {}", game::shownInMessage(name), shown(centre)));
     const engine::Selectable* reached = ui.controlAt(centre);
     if (reached != &button) {
         const engine::GameObject* front = ui.raycast(centre);
-        throw ScriptError(fmt::format("the button '{}' is covered by '{}' at {}", name,
+        throw ScriptError(fmt::format("the button '{}' is covered by '{}' at {}", game::shownInMessage(name),
                                       front ? front->name() : std::string("nothing on a canvas"),
                                       shown(centre)));
     }
@@ -192,7 +196,8 @@ void ScriptPlayer::setControl(engine::Engine& engine, const ScriptCommand& comma
         auto& dropdown = find.control<engine::Dropdown>(command.name, "drop-down");
         const auto count = dropdown.options().size();
         if (static_cast<std::size_t>(command.index) >= count)
-            throw ScriptError(fmt::format("the drop-down '{}' has {} option{}, so no option {}", command.name,
+            throw ScriptError(fmt::format("the drop-down '{}' has {} option{}, so no option {}",
+                                          game::shownInMessage(command.name),
                                           count, count == 1 ? "" : "s", command.index));
         dropdown.setValue(command.index);
         break;
@@ -204,7 +209,7 @@ void ScriptPlayer::screenshot(const std::string& file) {
     if (!screenshot_)
         throw ScriptError("screenshots need a renderer, and this run has none");
     if (!screenshot_(file))
-        throw ScriptError(fmt::format("cannot write the screenshot '{}'", file));
+        throw ScriptError(fmt::format("cannot write the screenshot '{}'", game::shownInMessage(file)));
 }
 
 engine::Vector2 ScriptPlayer::screenPoint(engine::Engine& engine, engine::Vector2 world) {

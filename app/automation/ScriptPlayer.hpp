@@ -24,7 +24,9 @@ namespace app {
 // seconds of all the frames before it. With a step of 0.5 s, frame 1 begins at 0, frame 2 at
 // 0.5 and frame 3 at 1.0, so "at 1" is applied at the start of frame 3, and "at 0" at the start
 // of frame 1. (A millionth of a second of slack absorbs the clock's rounding, so "at 1" with a
-// 1/60 s step lands at the start of frame 61 however the sixtieths add up.)
+// 1/60 s step lands at the start of frame 61 however the sixtieths add up.) Nothing applies while
+// the first scene is still waiting to be built (it is built in step 3 of the first frame), so a
+// run that starts on a scene applies "at 0" at the start of frame 2, the first after that build.
 //
 // How: pointer, key and stick commands are pushed into the input queue, so Input and the UI
 // route them in this same frame exactly as they would a person's; `click` taps a button at the

@@ -1,7 +1,11 @@
 #include "engine/services/JsonLinesAnalyticsSink.hpp"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -9,7 +13,24 @@ JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file) : fil
     std::error_code ignored; // a folder that cannot be made shows as a file that cannot be opened
     if (file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), ignored);
-    out_.open(file_, std::ios::out | std::ios::app | std::ios::binary);
+    fd_ = ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd_ < 0)
+        return;
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd_); // appending to a FIFO or a device would not keep anything
+        fd_ = -1;
+        return;
+    }
+    char last = '\n';
+    if (status.st_size > 0 && ::pread(fd_, &last, 1, status.st_size - 1) != 1)
+        last = '\n'; // cannot tell: trust it
+    startsOnNewLine_ = last != '\n';
+}
+
+JsonLinesAnalyticsSink::~JsonLinesAnalyticsSink() {
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 std::string JsonLinesAnalyticsSink::toJsonLine(const AnalyticsEvent& event) {
@@ -25,12 +46,23 @@ std::string JsonLinesAnalyticsSink::toJsonLine(const AnalyticsEvent& event) {
 }
 
 bool JsonLinesAnalyticsSink::write(const AnalyticsEvent& event) {
-    if (!out_.is_open())
+    if (fd_ < 0)
         return false;
-    out_.clear(); // a full disk now need not fail every later event
-    out_ << toJsonLine(event) << '\n';
-    out_.flush();
-    return static_cast<bool>(out_);
+    const std::string line = (startsOnNewLine_ ? "\n" : "") + toJsonLine(event) + '\n';
+    struct stat before {};
+    const bool sized = ::fstat(fd_, &before) == 0;
+    ssize_t written = 0;
+    do {
+        written = ::write(fd_, line.data(), line.size());
+    } while (written < 0 && errno == EINTR);
+    if (written == static_cast<ssize_t>(line.size())) {
+        startsOnNewLine_ = false;
+        return true;
+    }
+    // Part of the line may be in the file: take it back, or make sure the next one starts afresh.
+    if (written > 0 && !(sized && ::ftruncate(fd_, before.st_size) == 0))
+        startsOnNewLine_ = true;
+    return false;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "game/foundation/AtomicFile.hpp"
 
+#include "game/foundation/FileDescriptor.hpp"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -19,26 +21,6 @@ namespace fs = std::filesystem;
     throw std::system_error(error, std::generic_category(), std::string(step) + " " + file.string());
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    int get() const { return fd_; }
-
-    // Closing can report a write that failed late (on network file systems), so its result counts.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
 void writeAll(int fd, std::string_view contents, const fs::path& file) {
     while (!contents.empty()) {
         const ssize_t written = ::write(fd, contents.data(), contents.size());
@@ -52,18 +34,14 @@ void writeAll(int fd, std::string_view contents, const fs::path& file) {
     }
 }
 
-// Makes the rename itself survive a power cut. Some file systems cannot sync a directory; the new
-// file is in place by then either way, so a failure here is not worth reporting.
-void syncDirectory(const fs::path& directory) {
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) {
-        ::fsync(dir.get());
-    }
-}
-
 } // namespace
 
-void writeFileAtomically(const fs::path& path, std::string_view contents) {
+bool syncToDisk(const fs::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    return file.get() >= 0 && ::fsync(file.get()) == 0;
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view contents, FileSync sync) {
     const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // Hidden and unique beside the target; mkstemp never reuses a name that exists.
     std::string temporary = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
@@ -73,7 +51,7 @@ void writeFileAtomically(const fs::path& path, std::string_view contents) {
     }
     try {
         writeAll(file.get(), contents, temporary);
-        if (::fsync(file.get()) != 0) {
+        if (sync == FileSync::Now && ::fsync(file.get()) != 0) {
             throwLastError("cannot flush", temporary);
         }
         if (!file.close()) {
@@ -86,7 +64,11 @@ void writeFileAtomically(const fs::path& path, std::string_view contents) {
         ::unlink(temporary.c_str());
         throw;
     }
-    syncDirectory(directory);
+    // Makes the rename itself survive a power cut. Some file systems cannot sync a directory; the
+    // new file is in place by then either way, so a failure here is not worth reporting.
+    if (sync == FileSync::Now) {
+        syncToDisk(directory);
+    }
 }
 
 } // namespace game

@@ -10,6 +10,15 @@ namespace game {
 // the text goes to a temporary file beside it, is flushed to the disk, and is then renamed over the
 // old file (a rename within one directory is atomic). On failure the old file is untouched, the
 // temporary file is removed, and std::system_error says which step failed.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+//
+// `FileSync::Later` leaves out the two flushes: the file is still replaced whole (a killed
+// process cannot tear it), but a power cut may lose it until someone syncs it. The store's writer
+// uses it for values its journal already holds on disk.
+enum class FileSync { Now, Later };
+void writeFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                         FileSync sync = FileSync::Now);
+
+// Flushes a file, or a directory's list of names, to the disk; false when it could not be done.
+bool syncToDisk(const std::filesystem::path& path);
 
 } // namespace game

@@ -1,12 +1,13 @@
 #include "game/foundation/SaveGame.hpp"
 
 #include "engine/core/Log.hpp"
-#include "game/foundation/AtomicFile.hpp"
+#include "game/foundation/RegularFile.hpp"
+#include "game/foundation/Saturating.hpp"
 #include "game/foundation/SaveJson.hpp"
+#include "game/foundation/TextFile.hpp"
 
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -17,37 +18,31 @@ namespace {
 namespace fs = std::filesystem;
 
 // Files written by hand or by other tools may start with a UTF-8 byte-order mark.
-std::string_view withoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark)) {
-        text.remove_prefix(byteOrderMark.size());
-    }
-    return text;
-}
-
-std::string readText(const fs::path& path) {
-    if (fs::is_directory(path)) {
-        throw std::runtime_error("it is a directory, not a saved value");
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
-        throw std::runtime_error("the file cannot be read");
-    }
-    return text;
+template <SaveValue T>
+T parsed(std::string_view text) {
+    return fromSaveJson<T>(SaveJsonValue::parse(TextFile::withoutByteOrderMark(text)));
 }
 
 } // namespace
 
 SaveGame::SaveGame(fs::path dataDirectory, engine::Log& log)
-    : dataDirectory_(std::move(dataDirectory)), log_(log) {}
+    : dataDirectory_(std::move(dataDirectory).lexically_normal()), log_(log) {
+    SaveWriter::shared().open(dataDirectory_);
+    report();
+}
+
+void SaveGame::report() const {
+    for (const auto& [level, line] : SaveWriter::shared().takeMessages(dataDirectory_)) {
+        log_.write(level, line);
+    }
+}
 
 fs::path SaveGame::pathOf(std::string_view key) const {
     if (key.empty()) {
         throw std::invalid_argument("a save key cannot be empty");
     }
     constexpr std::string_view separatorsAndNul{"/\\\0", 3};
-    if (key == "." || key == ".." || key.find_first_of(separatorsAndNul) != std::string_view::npos) {
+    if (key.front() == '.' || key.find_first_of(separatorsAndNul) != std::string_view::npos) {
         throw std::invalid_argument(
             fmt::format("save key \"{}\" is not a plain file name inside the data directory", key));
     }
@@ -56,6 +51,9 @@ fs::path SaveGame::pathOf(std::string_view key) const {
 
 bool SaveGame::exists(std::string_view key) const {
     const fs::path path = pathOf(key);
+    if (auto pending = SaveWriter::shared().pending(dataDirectory_, std::string(key))) {
+        return pending->text.has_value();
+    }
     std::error_code error;
     const bool found = fs::exists(path, error);
     if (error) {
@@ -67,42 +65,80 @@ bool SaveGame::exists(std::string_view key) const {
 template <SaveValue T>
 T SaveGame::load(std::string_view key, T defaultValue) const {
     const fs::path path = pathOf(key);
-    if (!exists(key)) {
+    report();
+    std::optional<std::string> text;
+    if (auto pending = SaveWriter::shared().pending(dataDirectory_, std::string(key))) {
+        text = pending->text;
+    } else if (exists(key)) {
+        try {
+            text = readRegularFile(path, maxValueBytes);
+        } catch (const std::exception& e) {
+            log_.error("Could not load save key \"{}\" from {}: {}", key, path.string(), e.what());
+            SaveWriter::shared().noteUnreadable(dataDirectory_, std::string(key));
+            return T{};
+        }
+    }
+    if (!text) {
         log_.warning("Save key \"{}\" not found at {}; using the default", key, path.string());
         return defaultValue;
     }
     try {
-        return fromSaveJson<T>(SaveJsonValue::parse(withoutByteOrderMark(readText(path))));
+        return parsed<T>(*text);
     } catch (const std::exception& e) {
         log_.error("Could not load save key \"{}\" from {}: {}", key, path.string(), e.what());
+        SaveWriter::shared().noteUnreadable(dataDirectory_, std::string(key));
         return T{};
     }
+}
+
+void SaveGame::put(std::string_view key, SaveChange change) {
+    const std::string name(key);
+    change.moveAsideFirst = SaveWriter::shared().takeUnreadable(dataDirectory_, name);
+    SaveWriter::shared().put(dataDirectory_, name, std::move(change));
 }
 
 template <SaveValue T>
 void SaveGame::save(std::string_view key, const T& value) {
     const fs::path path = pathOf(key);
+    report();
     try {
-        // Converting before touching the disk means a value with no JSON form (text that is not
-        // UTF-8) leaves the stored value as it was.
-        const std::string text = toSaveJson(value).dump();
-        fs::create_directories(dataDirectory_);
-        writeFileAtomically(path, text);
+        // Converting here, before anything is handed on, means a value with no JSON form (text
+        // that is not UTF-8) leaves the stored value as it was.
+        std::string text = toSaveJson(value).dump();
+        if (text.size() > maxValueBytes) {
+            throw std::length_error(
+                fmt::format("the value is {} bytes, more than the {} a key holds", text.size(), maxValueBytes));
+        }
+        put(key, SaveChange{std::move(text)});
     } catch (const std::exception& e) {
         log_.error("Could not save key \"{}\" to {}: {}", key, path.string(), e.what());
     }
 }
 
 void SaveGame::remove(std::string_view key) {
-    const fs::path path = pathOf(key);
-    std::error_code error;
-    fs::remove(path, error);
-    if (error) {
-        log_.error("Could not delete save key \"{}\" at {}: {}", key, path.string(), error.message());
-    }
+    pathOf(key);
+    report();
+    put(key, SaveChange{});
+}
+
+int SaveGame::add(const SaveKey<int>& counter, int amount, int defaultValue) {
+    const int sum = saturatingAdd(load(counter, defaultValue), amount);
+    save(counter, sum);
+    return sum;
+}
+
+void SaveGame::flush() {
+    SaveWriter::shared().flush();
+    report();
+}
+
+SaveTrouble SaveGame::trouble() const {
+    return SaveWriter::shared().trouble(dataDirectory_);
 }
 
 void SaveGame::clear() {
+    SaveWriter::shared().forget(dataDirectory_);
+    report();
     // Listing first and removing afterwards keeps the directory scan away from entries being removed.
     std::vector<fs::path> entries;
     std::error_code error;

@@ -1,6 +1,7 @@
 #include "game/patrol/DayManager.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/Saturating.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "game/foundation/SaveKeys.hpp"
 #include "game/patrol/DayEndEvent.hpp"
@@ -53,19 +54,28 @@ void DayManager::DayEndProgress(DayEndDetail detail) {
     save.save(history, save.load(history, std::string()) + (detail == DayEndDetail::win ? "T" : "F"));
 }
 
+// Neither key ever goes down: not on replaying an earlier day, and not when one of them could not
+// be read (it then reads as 0). Day N sits at build index N + 2, so each key holds the other up.
 void DayManager::SaveDayComplete() {
     // A player's own day has no place in the campaign: its number (any up to 99) would open days
     // never won, and its build index, past the end of the list, would send Continue nowhere.
     if (!campaignDay)
         return;
     SaveGame save(engine().persistentDataPath(), engine().log());
-    if (currentDay <= save.load(keys::maxDayCompleted))
-        return;
-    save.save(keys::maxDayCompleted, currentDay);
-    // Continue leads on from the furthest day won, so replaying an earlier day must not move it back.
-    // A day built outside any scene load (a test's) has no index; its number stands for it.
-    const int buildIndex = engine().activeSceneIndex() >= 0 ? engine().activeSceneIndex() : currentDay + 2;
-    save.save(keys::maxDayIndex, buildIndex);
+    constexpr int dayToIndex = 2;
+    const int storedDay = save.load(keys::maxDayCompleted);
+    const int storedIndex = save.load(keys::maxDayIndex, dayToIndex);
+    const int furthestDay = std::max({storedDay, saturatingAdd(storedIndex, -dayToIndex), currentDay});
+    // Continue leads on from the furthest day won. A day built outside any scene load (a test's)
+    // has no index; its number stands for it.
+    const int buildIndex =
+        engine().activeSceneIndex() >= 0 ? engine().activeSceneIndex() : currentDay + dayToIndex;
+    const int furthestIndex =
+        std::max(storedIndex, currentDay == furthestDay ? buildIndex : saturatingAdd(furthestDay, dayToIndex));
+    if (furthestDay != storedDay)
+        save.save(keys::maxDayCompleted, furthestDay);
+    if (furthestIndex != storedIndex)
+        save.save(keys::maxDayIndex, furthestIndex);
 }
 
 void DayManager::DayLost(int NPCRemaining, int maxMultiplier, int timerRemaining) {

@@ -22,7 +22,7 @@ constexpr std::int64_t dayEndVibrationMs = 250;
 const std::string playerCatch = std::string(tags::player) + " Collide"; // the car's own contact check
 
 void addOne(SaveGame& save, const SaveKey<int>& counter) {
-    save.save(counter, save.load(counter, 0) + 1);
+    save.add(counter, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "game/foundation/SaveKeys.hpp"
+#include "game/patrol/ScoreManager.hpp"
 
 namespace game {
 
@@ -28,8 +29,12 @@ void showAmount(const engine::Handle<engine::Text>& label, const std::string* te
 
 } // namespace
 
+int LevelBonus::coinsForLevel(int level) {
+    return ScoreManager::levelInRange(level) * 50 + 1000;
+}
+
 void LevelBonus::payCoins(SaveGame& save, int level) {
-    save.save(keys::coins, save.load(keys::coins) + coinsForLevel(level));
+    save.add(keys::coins, coinsForLevel(level));
 }
 
 void LevelBonus::UpdateBonuses(int level, bool /*unused*/, const std::string& extra, bool rewarded) {

@@ -20,8 +20,8 @@ class SaveGame;
 class LevelBonus : public engine::Script {
 public:
     // A level's coins: the same amount whether paid or only shown.
-    static int coinsForLevel(int level) { return level * 50 + 1000; }
-    // Adds a level's coins to the saved balance.
+    static int coinsForLevel(int level);
+    // Adds a level's coins to the saved balance (saturating at the largest int).
     static void payCoins(SaveGame& save, int level);
 
     engine::Sprite coins, dna; // pictures, set by the template

@@ -38,7 +38,7 @@ void PlayerCollide::meet(engine::GameObject& enemy) {
         LevelProgressEvents::instance->AddProgress(byCheckpoint ? "x" : "d");
     if (!byCheckpoint) {
         SaveGame save(engine().persistentDataPath(), log());
-        save.save(keys::touchKilledNPC, save.load(keys::touchKilledNPC, 0) + 1);
+        save.add(keys::touchKilledNPC, 1);
     }
 
     if (auto* info = enemy.getComponent<DamageToGive>()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/Saturating.hpp"
 #include "game/foundation/SaveGame.hpp"
 #include "game/foundation/SaveKeys.hpp"
 #include "game/patrol/DayEndEvent.hpp"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 
 namespace game {
 
@@ -63,8 +65,8 @@ void ScoreManager::start() {
         timer = engine().findObjectOfType<Timer>();
     SaveGame save(engine().persistentDataPath(), engine().log());
     TotalXP = save.load(keys::xp, 0);
-    currentLevel = save.load(keys::currentLevel, 0);
-    requiredXP = save.load(keys::requiredXP, currentLevel * 100 + 1000);
+    currentLevel = levelInRange(save.load(keys::currentLevel, 0));
+    requiredXP = std::clamp(save.load(keys::requiredXP, GetLevelMaxXP(currentLevel)), 0, GetLevelMaxXP(currentLevel));
 }
 
 void ScoreManager::update() {
@@ -73,12 +75,21 @@ void ScoreManager::update() {
 
 // --- Experience levels ----------------------------------------------------------------------
 
-int ScoreManager::GetLevelMaxXP(int level) {
-    return level * 100 + 1000;
+// A level read from a save may hold anything a hand or a fault left there: from 0 to the level of
+// the largest total, so that no formula below overflows and no loop over levels runs for ever.
+int ScoreManager::levelInRange(int level) {
+    static const int highest = CalculateLevelFromXP(std::numeric_limits<int>::max());
+    return std::clamp(level, 0, highest);
 }
 
+int ScoreManager::GetLevelMaxXP(int level) {
+    return levelInRange(level) * 100 + 1000;
+}
+
+// The level after the highest still has a total: the largest int.
 int ScoreManager::CalculateXPFromLevel(int level) {
-    return (level * 50 + 950) * level;
+    const std::int64_t l = std::clamp(level, 0, levelInRange(level) + 1);
+    return static_cast<int>(std::min<std::int64_t>((l * 50 + 950) * l, std::numeric_limits<int>::max()));
 }
 
 // The inverse of CalculateXPFromLevel. The root is taken in single precision, as the levels stored
@@ -131,8 +142,8 @@ void ScoreManager::CalculateFinalScore() {
     XPGenerated = winScore + bonus + timerBonus;
 
     SaveGame save(engine().persistentDataPath(), engine().log());
-    const int levelBefore = save.load(keys::currentLevel, 0);
-    TotalXP += XPGenerated;
+    const int levelBefore = levelInRange(save.load(keys::currentLevel, 0));
+    TotalXP = saturatingAdd(TotalXP, XPGenerated);
     save.save(keys::xp, TotalXP);
     const int level = CalculateLevelFromXP(TotalXP);
     save.save(keys::currentLevel, level);
@@ -152,7 +163,7 @@ void ScoreManager::awardSanitizer(int fromLevel, int toLevel) {
     SaveGame save(engine().persistentDataPath(), engine().log());
     for (int level = fromLevel; level <= toLevel; ++level)
         if (paysSanitizer(level))
-            save.save(keys::availableSanitizer, save.load(keys::availableSanitizer, 0) + 1);
+            save.add(keys::availableSanitizer, 1);
 }
 
 // Paid here, with the level they come with, rather than as the count-up passes each level: a
@@ -220,7 +231,7 @@ void ScoreManager::submitScores(int level) {
 
     if (save.load(keys::ziq2020Enrolled)) {
         const int points = static_cast<int>(share * static_cast<float>(XPGenerated));
-        save.save(keys::ziq2020Score, save.load(keys::ziq2020Score) + points);
+        save.add(keys::ziq2020Score, points);
         log().info("Leaderboards Updated with score: {}", points);
         submit([](LeaderboardsManager& boards) { boards.SubmitScoreToLeaderBoard_ZIQCompete2020(); });
         if (TextNotifier::instance)

@@ -69,6 +69,7 @@ public:
     static int GetLevelMaxXP(int level);        // XP from reaching `level` to reaching the next one
     static int CalculateXPFromLevel(int level); // total XP needed to reach `level`
     static int CalculateLevelFromXP(int xp);    // level of a total
+    static int levelInRange(int level);         // 0 to the level of the largest total
 
     void ShowScoring();
     void GetBonuses();

@@ -43,7 +43,7 @@ void Analytics::CorrectAnswerSendEventWithFormData() {
 void Analytics::WrongAnswer() {
     SaveGame save(engine().persistentDataPath(), log());
     const int scene = engine().activeSceneIndex();
-    save.save(keys::attempt(scene), save.load(keys::attempt(scene), firstAttempt) + 1);
+    save.add(keys::attempt(scene), 1, firstAttempt);
 }
 
 } // namespace game

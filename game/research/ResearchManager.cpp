@@ -250,9 +250,9 @@ void ResearchManager::researchWinPanelSetValues(const Questions& answered) {
 // The card showed coins, cure and sanitizer: all three are paid.
 void ResearchManager::grantRewards(SaveGame& save, const Questions& answered) {
     const ResearchRewards rewards = ResearchRewards::of(answered.difficulty, enrolled_);
-    save.save(keys::coins, save.load(keys::coins, 0) + rewards.coins);
-    save.save(keys::cure, save.load(keys::cure, 0) + rewards.curePoints);
-    save.save(keys::availableSanitizer, save.load(keys::availableSanitizer, 0) + rewards.sanitizer);
+    save.add(keys::coins, rewards.coins);
+    save.add(keys::cure, rewards.curePoints);
+    save.add(keys::availableSanitizer, rewards.sanitizer);
 }
 
 void ResearchManager::addEventScore(SaveGame& save, const Questions& answered, int attempts) {
@@ -263,7 +263,7 @@ void ResearchManager::addEventScore(SaveGame& save, const Questions& answered, i
         const int bonus = static_cast<int>(left * eventTimeBonusPerSecond / static_cast<float>(divisor));
         log().info("ZIQ Leaderboard + {} + {}", base, bonus);
         if (save.load(keys::ziq2020Enrolled, false)) {
-            save.save(keys::ziq2020Score, save.load(keys::ziq2020Score) + base + bonus);
+            save.add(keys::ziq2020Score, base + bonus);
             if (!TextNotifier::instance)
                 throw std::runtime_error("no text notifier");
             TextNotifier::instance->Notify(fmt::format("ZIQ Leaderboard +{}", base + bonus));

@@ -60,7 +60,7 @@ void AchievementsManager::Achievement_level10Complete() {
 
 void AchievementsManager::Achievement_WonWithFullHealth() {
     SaveGame save(engine().persistentDataPath(), engine().log());
-    save.save(keys::fullHealthWin, save.load(keys::fullHealthWin, 0) + 1);
+    save.add(keys::fullHealthWin, 1);
     unlock("WonWithFullHealth");
     log().info("lvl full health achievement");
 }

@@ -33,6 +33,7 @@
 #include "scenes/common/Art.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/SceneIndices.hpp"
+#include "scenes/common/SaveNotice.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 #include "scenes/common/Widgets.hpp"
 #include "scenes/patrol/HudArt.hpp"
@@ -92,6 +93,7 @@ ArenaRun ArenaBuilder::build() {
     buildLongLivedServices(engine_);
     auto& scenes = engine_.createObject("SceneFlow").addComponent<game::sceneManager>();
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine_);
+    buildSaveNotice(engine_);
     run_.scenes = &scenes;
     GameObject& sounds = arena::buildArenaSounds(engine_).gameObject();
     run_.click = &arena::controlSound(sounds);

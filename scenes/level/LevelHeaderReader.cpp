@@ -1,5 +1,6 @@
 #include "scenes/level/LevelHeaderReader.hpp"
 
+#include "game/foundation/MessageText.hpp"
 #include "scenes/level/LevelError.hpp"
 #include "scenes/level/LevelMapReader.hpp"
 
@@ -47,18 +48,19 @@ Number number(std::string_view key, std::string_view text, Number min, Number ma
             double ignored{};
             auto [fend, ferror] = std::from_chars(text.data(), text.data() + text.size(), ignored);
             if (ferror == std::errc{} && fend == text.data() + text.size()) {
-                throw BadValue{fmt::format("{}: '{}' is not a whole number", key, text)};
+                throw BadValue{fmt::format("{}: '{}' is not a whole number", key, game::shownInMessage(text))};
             }
         }
-        throw BadValue{fmt::format("{}: '{}' is not a number", key, text)};
+        throw BadValue{fmt::format("{}: '{}' is not a number", key, game::shownInMessage(text))};
     }
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(value)) { // from_chars takes "nan" and "inf" for numbers
-            throw BadValue{fmt::format("{}: '{}' is not a number", key, text)};
+            throw BadValue{fmt::format("{}: '{}' is not a number", key, game::shownInMessage(text))};
         }
     }
     if (value < min || value > max) {
-        throw BadValue{fmt::format("{}: {} is out of range; it must be from {} to {}{}{}", key, text, min,
+        throw BadValue{fmt::format("{}: {} is out of range; it must be from {} to {}{}{}", key,
+                                   game::shownInMessage(text), min,
                                    max, unit.empty() ? "" : " ", unit)};
     }
     return value;
@@ -69,7 +71,7 @@ bool onOff(std::string_view key, std::string_view text) {
     if (word == "on" || word == "off") {
         return word == "on";
     }
-    throw BadValue{fmt::format("{}: '{}' must be on or off", key, text)};
+    throw BadValue{fmt::format("{}: '{}' must be on or off", key, game::shownInMessage(text))};
 }
 
 game::Timer::GameType dayType(std::string_view key, std::string_view text) {
@@ -82,7 +84,7 @@ game::Timer::GameType dayType(std::string_view key, std::string_view text) {
     }
     throw BadValue{fmt::format("{}: '{}' must be CatchPeople (catch every violator before the time runs "
                                "out) or Survive (hold out until it does)",
-                               key, text)};
+                               key, game::shownInMessage(text))};
 }
 
 bool waryWalk(std::string_view key, std::string_view text) {
@@ -173,10 +175,10 @@ std::string unknownKeyReason(std::string_view name) {
     std::string lower = lowerCase(name);
     for (const Key& key : keys) {
         if (editDistance(lower, key.name) <= 2) {
-            return fmt::format("unknown key '{}' (did you mean '{}'?)", name, key.name);
+            return fmt::format("unknown key '{}' (did you mean '{}'?)", game::shownInMessage(name), key.name);
         }
     }
-    return fmt::format("unknown key '{}'; the keys are {}", name, LevelHeaderReader::knownKeys());
+    return fmt::format("unknown key '{}'; the keys are {}", game::shownInMessage(name), LevelHeaderReader::knownKeys());
 }
 
 // A line of map characters above any "map:" line is most likely a map without its opening line.

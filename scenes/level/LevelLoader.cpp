@@ -6,12 +6,12 @@
 #include "scenes/level/LevelRules.hpp"
 #include "scenes/level/SourceLine.hpp"
 
-#include <cerrno>
-#include <cstring>
+#include "game/foundation/RegularFile.hpp"
+#include "game/foundation/TextFile.hpp"
+
+#include <algorithm>
 #include <fmt/format.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace scenes {
 
@@ -22,32 +22,27 @@ SourceLine cleaned(int number, std::string_view raw) {
     if (auto comment = raw.find('#'); comment != std::string_view::npos) {
         raw = raw.substr(0, comment);
     }
-    auto first = raw.find_first_not_of(" \t\r");
+    auto first = raw.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
         return {number, 1, {}};
     }
-    auto last = raw.find_last_not_of(" \t\r");
+    auto last = raw.find_last_not_of(" \t");
     return {number, static_cast<int>(first) + 1, raw.substr(first, last - first + 1)};
 }
 
 } // namespace
 
 LevelFile LevelLoader::parse(std::string_view text, std::string name) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
-        text.remove_prefix(byteOrderMark.size());
+    if (game::TextFile::isUtf16(text)) {
+        throw LevelError(name, 1, 1, "the file is in UTF-16; save the file as UTF-8");
     }
-
     LevelFile level;
     level.name = name;
     LevelHeaderReader header(level, name);
     std::optional<LevelMapReader> map;
 
     int number = 0;
-    while (!text.empty() || number == 0) {
-        auto end = text.find('\n');
-        std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    for (const std::string_view raw : game::TextFile::lines(game::TextFile::withoutByteOrderMark(text))) {
         SourceLine line = cleaned(++number, raw);
         if (line.text.empty()) {
             continue;
@@ -60,7 +55,7 @@ LevelFile LevelLoader::parse(std::string_view text, std::string name) {
         }
     }
     if (!map) {
-        throw LevelError(name, number, 1,
+        throw LevelError(name, std::max(number, 1), 1,
                          "the file ends without a map; add a 'map:' line and the rows of the grid");
     }
     LevelMapPlaces places = map->finish(level);
@@ -70,23 +65,11 @@ LevelFile LevelLoader::parse(std::string_view text, std::string name) {
 
 LevelFile LevelLoader::loadFile(const std::filesystem::path& path) {
     std::string name = path.string();
-    std::error_code error;
-    auto size = std::filesystem::file_size(path, error);
-    if (error) {
-        throw LevelError(name, 0, 0, fmt::format("cannot read the level file: {}", error.message()));
+    try {
+        return parse(game::readRegularFile(path, maxFileBytes), name);
+    } catch (const game::RegularFileError& e) {
+        throw LevelError(name, 0, 0, fmt::format("cannot read the level file: {}", e.what()));
     }
-    if (size > maxFileBytes) {
-        throw LevelError(
-            name, 0, 0,
-            fmt::format("the file is {} bytes, too big for a level file (at most {})", size, maxFileBytes));
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw LevelError(name, 0, 0, fmt::format("cannot open the level file: {}", std::strerror(errno)));
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), name);
 }
 
 void LevelLoader::validate(const LevelFile& level) {

@@ -12,7 +12,9 @@ namespace scenes {
 // Turns a level file into a LevelFile, or refuses it with a LevelError that names the file, the
 // line and the column of the first problem. A day is never built from a file that did not load.
 //
-// The file: `#` starts a comment anywhere on a line; blank lines are skipped. A header of
+// The file is UTF-8 (a byte-order mark is skipped; UTF-16 is refused), its lines ended by "\n",
+// "\r\n" or a lone "\r"; only a regular file of at most maxFileBytes is read, so a FIFO or a device
+// is refused at once. `#` starts a comment anywhere on a line; blank lines are skipped. A header of
 // "key: value" lines comes first, then a "map:" line, then one row of cells per line (see
 // LevelHeaderReader and LevelMapReader for what each may hold).
 class LevelLoader {

@@ -116,6 +116,10 @@ void LevelMapReader::addCell(char character, const Place& place) {
         car_ = place;
         break;
     case Marker::violator:
+        if (violators_.size() == maxViolators) {
+            refuse(place.line, place.column,
+                   fmt::format("more than {} violators; a day holds at most {}", maxViolators, maxViolators));
+        }
         violators_.push_back(place.cell);
         break;
     case Marker::waypoint: {

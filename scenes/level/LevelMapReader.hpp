@@ -15,11 +15,14 @@ namespace scenes {
 // Reads the rows below "map:", one character per cell:
 //   '.' road   '%' building   'T' building with a tip block
 //   'C' the car's start, 'V' a violator's start, '1'..'9' the wanderer's waypoints: all on road
-// It refuses unknown characters, rows of unequal width, a second car and a waypoint given twice;
+// It refuses unknown characters, rows of unequal width, a second car, a waypoint given twice and
+// more than maxViolators violators;
 // the rules about the map as a whole are LevelRules'.
 class LevelMapReader {
 public:
     static constexpr int maxSide = 200; // cells per row and rows per map
+    // More than a day can be played with: each violator walks and looks about every frame.
+    static constexpr int maxViolators = 1000;
     static constexpr int maxWaypoints = 9;
 
     LevelMapReader(std::string file, int mapLine);

@@ -18,6 +18,7 @@
 #include "scenes/common/Widgets.hpp"
 #include "scenes/common/PanelAnimations.hpp"
 #include "scenes/common/FocusRing.hpp"
+#include "scenes/common/SaveNotice.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 #include "scenes/research/ResearchDoor.hpp"
 
@@ -88,6 +89,7 @@ void buildMenu(engine::Engine& engine, const MenuLinks& links) {
 
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine);
     buildFocusRing(engine);
+    buildSaveNotice(engine);
     buildBackgroundMusic(engine);
 }
 

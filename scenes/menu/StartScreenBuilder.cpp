@@ -16,6 +16,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/SceneIndices.hpp"
 #include "scenes/common/Widgets.hpp"
+#include "scenes/common/SaveNotice.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 
 #include <memory>
@@ -96,6 +97,8 @@ void buildStartScreen(engine::Engine& engine) {
     tapAnywhere.addComponent<engine::Button>().onClick.add(engine::Handle(advance), &game::LoadSceneAfterDelay::LoadNow);
 
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine);
+    buildSaveNotice(engine);
+
     buildBackgroundMusic(engine);
 }
 

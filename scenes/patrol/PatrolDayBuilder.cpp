@@ -15,6 +15,7 @@
 #include "scenes/level/LevelLoader.hpp"
 #include "scenes/common/SceneIndices.hpp"
 #include "scenes/common/FocusRing.hpp"
+#include "scenes/common/SaveNotice.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 #include "scenes/patrol/DaySounds.hpp"
 #include "game/patrol/DayTimeControl.hpp"
@@ -56,6 +57,7 @@ PatrolDay PatrolDayBuilder::build() {
     flow.addComponent<game::ScreenOrientation>().SetOrientationToVertical = true; // laid out upright
     auto& scenes = flow.addComponent<game::sceneManager>();
     scenes.sceneTransitionAnim = &buildTransitionOverlay(engine_);
+    buildSaveNotice(engine_);
     PatrolPanelsBuilder(engine_, level_, day_, scenes, offersNextDay()).build();
     buildFocusRing(engine_);
     buildInput();

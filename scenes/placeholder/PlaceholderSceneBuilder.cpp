@@ -9,6 +9,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/SceneIndices.hpp"
 #include "scenes/common/Widgets.hpp"
+#include "scenes/common/SaveNotice.hpp"
 #include "scenes/common/TransitionOverlay.hpp"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void buildPlaceholderScene(engine::Engine& engine, const std::string& title, con
     using namespace widgets;
     auto& flow = engine.createObject("SceneManager").addComponent<game::sceneManager>();
     flow.sceneTransitionAnim = &buildTransitionOverlay(engine);
+    buildSaveNotice(engine);
 
     auto& canvas = makeCanvas(engine, "Canvas");
     auto& card = makeCard(engine, canvas.transform(), "Card", {900, 760}, 60);

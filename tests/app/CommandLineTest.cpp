@@ -1,5 +1,6 @@
 #include "app/Options.hpp"
 #include "support/RunCommand.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -46,12 +47,17 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoAndAClearMessage) {
         {"--headless --frames 1 --scene nowhere --data-dir /tmp/lp-cli-test", "nowhere"},
         {"--headless --script /nonexistent/script.txt --data-dir /tmp/lp-cli-bad", "script.txt"},
         {"--headless --level /nonexistent/day.level --data-dir /tmp/lp-cli-bad", "day.level"},
+        {"--headless --script /dev/zero --data-dir /tmp/lp-cli-bad", "it is a device, not a regular file"},
     };
     for (const Case& c : cases) {
         const RunResult result = run(c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments << "\n" << result.output;
         EXPECT_THAT(result.output, ::testing::HasSubstr(c.says)) << c.arguments;
     }
+    const RunResult longName = run("--headless --frames 1 --data-dir /tmp/lp-cli-bad --scene " + std::string(5000, 'x'));
+    EXPECT_EQ(longName.status, 2);
+    EXPECT_THAT(longName.output, ::testing::HasSubstr("no scene \"" + std::string(80, 'x') + "...\""));
+    EXPECT_LT(longName.output.size(), 300u) << "the name is not echoed whole";
 }
 
 TEST(CommandLineTest, AMalformedLevelOrScriptIsRefusedWithItsPlaceAndWritesNothing) {
@@ -73,6 +79,22 @@ TEST(CommandLineTest, AMalformedLevelOrScriptIsRefusedWithItsPlaceAndWritesNothi
     EXPECT_EQ(script.status, 2);
     EXPECT_THAT(script.output, ::testing::HasSubstr("broken.txt:3"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/data/save")) << "bad input writes nothing";
+}
+
+// A disk that takes nothing more (the file-size limit at zero, its signal ignored so writes fail
+// as on a full disk): the day plays on, and the headless run says that progress was not kept and
+// why, and exits with status 3.
+TEST(CommandLineTest, AHeadlessRunWhoseSavesFailedSaysSoAndExitsWithStatusThree) {
+    const test::TempDir data;
+    const RunResult result = test::runCommand("trap '' XFSZ; ulimit -f 0; " + std::string(LP_EXECUTABLE) +
+                                              " --headless --scene 3 --frames 120 --data-dir " +
+                                              data.path().string());
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_THAT(result.output, ::testing::HasSubstr("progress was not kept"));
+    EXPECT_THAT(result.output, ::testing::HasSubstr("File too large"));
+
+    const RunResult fine = run("--headless --scene 3 --frames 120 --data-dir " + data.path().string());
+    EXPECT_EQ(fine.status, 0) << fine.output;
 }
 
 TEST(CommandLineTest, DataDirDefaultsToTheXdgDataFolder) {

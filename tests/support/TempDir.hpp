@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace test {
 
@@ -22,9 +24,19 @@ public:
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
+    // The saved-state store writes on a thread of its own, so a save made as a test ends may land
+    // while the folder is being removed: removing is tried again until the folder is gone. (The
+    // store makes a missing data directory only inside a folder that exists, so a data directory
+    // below this one is not made again once this one is gone.)
     ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+            if (!std::filesystem::exists(path_, ignored)) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     const std::filesystem::path& path() const { return path_; }

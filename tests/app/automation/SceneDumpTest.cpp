@@ -1,7 +1,16 @@
 #include "app/automation/SceneDump.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Dropdown.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -36,6 +45,40 @@ TEST(SceneDumpTest, WritesTheHierarchyOneObjectALineIndentedByDepth) {
               "\"HUD\" tag=\"Untagged\" active=true position=(0, 0, 0) components=[]\n"
               "  \"First\" tag=\"Untagged\" active=true position=(0, 0, 0) components=[]\n"
               "  \"Second\" tag=\"Untagged\" active=true position=(0, 0, 0) components=[]\n");
+}
+
+// Beside its components, each object shows what a player reads on it and can do with it.
+TEST(SceneDumpTest, ShowsEachLabelsTextAndEachControlsValueAndWhetherItCanBeUsed) {
+    Engine engine;
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    auto make = [&](const char* name) -> GameObject& {
+        GameObject& object = engine.createObject(name, &canvas.transform());
+        RectTransform::of(object);
+        return object;
+    };
+    make("Title").addComponent<Text>().setText("<b>Day</b> 3 \"Rush\"");
+    make("Play").addComponent<Button>();
+    make("Locked").addComponent<Button>().setInteractable(false);
+    make("Volume").addComponent<Slider>().setValue(0.25f);
+    make("Sound").addComponent<Toggle>().setIsOn(false);
+    auto& quality = make("Quality").addComponent<Dropdown>();
+    quality.setOptions({"Low", "High"});
+    quality.setValue(1);
+    make("Name").addComponent<InputField>().setText("Asha");
+    engine.flushCreations();
+
+    const std::string dump = app::SceneDump::text(engine);
+    for (const char* line : {"\"Title\" tag=\"Untagged\" active=true position=(0, 0, 0) "
+                             "components=[RectTransform, Text] text=\"Day 3 \\\"Rush\\\"\"\n",
+                             "components=[RectTransform, Button] interactable=true\n",
+                             "\"Locked\" tag=\"Untagged\" active=true position=(0, 0, 0) "
+                             "components=[RectTransform, Button] interactable=false\n",
+                             "components=[RectTransform, Slider] value=0.25 interactable=true\n",
+                             "components=[RectTransform, Toggle] on=false interactable=true\n",
+                             "components=[RectTransform, Dropdown] value=1 option=\"High\" interactable=true\n",
+                             "components=[RectTransform, InputField] value=\"Asha\" interactable=true\n"})
+        EXPECT_THAT(dump, ::testing::HasSubstr(line));
 }
 
 } // namespace

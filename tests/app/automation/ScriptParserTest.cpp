@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using app::ScriptCommand;
@@ -128,12 +129,52 @@ TEST(ScriptParserTest, RefusesABadLineNamingItsLine) {
         {"at 1 click \"Next\"Day", "a quoted text must be followed by a space, got 'D'"},
         {"at 1 click Next\"Day\"", "a quote inside the word 'Next\"': quote the whole name"},
         {"at 1 screenshot", "'screenshot' needs a file name"},
+        {"at 1 tap 4 1e308", "'1e308' is out of range: numbers lie between -1000000 and 1000000"},
+        {"at 1 tap 4 1e39", "'1e39' is out of range: numbers lie between -1000000 and 1000000"},
+        {"at 1e400 quit", "'1e400' is out of range: numbers lie between -1000000 and 1000000"},
+        {"at 1 slider Volume -2e6", "'-2e6' is out of range: numbers lie between -1000000 and 1000000"},
+        {"at 1 key NoSuchKey", "unknown key 'NoSuchKey'; the keys are Escape, Space, Return, Keypad Enter, "
+                               "Backspace, Tab, Left, Right, Up, Down, or a letter or digit (A, 7)"},
+        {"at 1 key F", "(parsed)"},
+        {"at 1 key escape", "(parsed)"},
     };
     for (const Case& c : cases) {
         // A comment and a blank line first: the number counts every line of the file.
         const std::string text = std::string("# setup\n\n") + c.line + "\nat 9 quit\n";
-        EXPECT_EQ(parseError(text), std::string("script.txt:3: ") + c.message) << c.line;
+        const std::string expected = c.message == std::string("(parsed)") ? c.message
+                                                                          : std::string("script.txt:3: ") + c.message;
+        EXPECT_EQ(parseError(text), expected) << c.line;
     }
+}
+
+// What a message echoes of the script is escaped and cut short: no raw bytes, no NUL that ends the
+// message early, no megabyte of name on the terminal.
+TEST(ScriptParserTest, MessagesQuoteAtMostEightyCharactersEscaped) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {std::string("at 1 jump\0now", 13), "unknown command 'jump\\0now'"},
+        {"at 1 \xFF\xFEgo\x01", "unknown command '\\xFF\\xFEgo\\x01'"},
+        {"at 1 p\u00e4use", "unknown command 'p\u00e4use'"},
+        {"at 1 " + std::string(10'000, 'x'), "unknown command '" + std::string(80, 'x') + "...'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseError(c.line), "script.txt:1: " + c.message);
+}
+
+TEST(ScriptParserTest, ReadsAByteOrderMarkAndAnyLineEnds) {
+    for (const char* text : {"\xEF\xBB\xBF" "at 1 key A\nat 2 quit\n", "at 1 key A\rat 2 quit", "at 1 key A\r\nat 2 quit\r\n"}) {
+        const app::AutomationScript script = ScriptParser::parse(text, "script.txt");
+        ASSERT_EQ(script.commands.size(), 2u) << text;
+        EXPECT_EQ(describe(script.commands[0]), "at 1 key 'A'");
+        EXPECT_EQ(script.commands[1].line, 2);
+    }
+    EXPECT_EQ(parseError(std::string("\xFF\xFE" "a\0t\0 \0" "1\0", 10)),
+              "script.txt: the script is in UTF-16; save the file as UTF-8");
+    EXPECT_EQ(parseError(std::string("a\0t\0 \0" "1\0 \0q\0u\0i\0t\0", 18)),
+              "script.txt: the script is in UTF-16; save the file as UTF-8");
 }
 
 TEST(ScriptParserTest, SortsByTimeKeepingFileOrderForTies) {
@@ -164,6 +205,28 @@ TEST(ScriptParserTest, LoadsAFileAndNamesItInMessages) {
     }
     EXPECT_THROW(ScriptParser::load(dir / "missing.txt"), ScriptError);
     EXPECT_THROW(ScriptParser::load(dir.path()), ScriptError);
+}
+
+// Not a script a person wrote: refused at once, without reading it to the end (there is none).
+TEST(ScriptParserTest, RefusesWhatIsNotASmallRegularFileAtOnce) {
+    const test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.txt") << std::string((1 << 20) + 1, '#');
+    struct Case {
+        std::filesystem::path file;
+        const char* says;
+    };
+    for (const Case& c : {Case{"/dev/zero", "it is a device, not a regular file"},
+                          Case{dir / "fifo", "it is a FIFO, not a regular file"},
+                          Case{dir.path(), "it is a directory, not a regular file"},
+                          Case{dir / "huge.txt", "it is 1048577 bytes, more than the 1048576 allowed"}}) {
+        try {
+            ScriptParser::load(c.file);
+            ADD_FAILURE() << c.file << " was read";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.file.string() + ": cannot read the script: " + c.says);
+        }
+    }
 }
 
 } // namespace

@@ -120,6 +120,19 @@ TEST(ScriptPlayerTest, ACommandIsAppliedAtTheStartOfTheFirstFrameThatBeginsAtOrA
     }
 }
 
+// A run that opens on a scene builds it in the first frame, after the script's turn: "at 0" waits
+// for that build and applies at the start of the next frame.
+TEST(ScriptPlayerTest, AtZeroAppliesInTheFirstFrameAfterTheFirstSceneIsBuilt) {
+    Stage stage("at 0 click StartButton\n", 1.0f / 60);
+    stage.engine.dontDestroyOnLoad(stage.canvas);
+    stage.engine.sceneList().add("First", [&stage](Engine&) { stage.button("StartButton", {540, 1500}); });
+    stage.engine.loadScene(0);
+    stage.frames(3);
+    EXPECT_FALSE(stage.player->failed()) << stage.player->error();
+    ASSERT_EQ(stage.clicks.size(), 1u);
+    EXPECT_THAT(stage.clicks[0], ::testing::StartsWith("StartButton@0.0166"));
+}
+
 TEST(ScriptPlayerTest, ClickPressesAButtonByObjectNameOrByLabelText) {
     Stage stage("at 0 click StartButton\n"
                 "at 0.5 click \"Play now\"\n");

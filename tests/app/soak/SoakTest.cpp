@@ -132,14 +132,21 @@ TEST(SoakTest, ARunKilledAtRandomMomentsLeavesEveryFileWhole) {
     test::TempDir data;
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> millis(20, 400);
+    std::size_t mostKeys = 0;
     for (int round = 0; round < 12; ++round) {
         const pid_t pid = startBotRun(data.path(), 1000000);
         std::this_thread::sleep_for(std::chrono::milliseconds(millis(random)));
         kill(pid, SIGKILL);
         waitFor(pid);
-        if (fs::exists(data / "save"))
-            expectEveryFileParses(data / "save");
+        if (!fs::exists(data / "save"))
+            continue;
+        expectEveryFileParses(data / "save");
+        std::size_t keys = 0;
+        for (const auto& entry : fs::directory_iterator(data / "save"))
+            keys += !entry.path().filename().string().starts_with(".");
+        mostKeys = std::max(mostKeys, keys);
     }
+    EXPECT_GT(mostKeys, 0u) << "no run lived long enough to save anything, so nothing was tested";
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "engine/services/MemoryAnalyticsSink.hpp"
 #include "support/TempDir.hpp"
 
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,6 +114,46 @@ TEST_F(AnalyticsTest, TextThatIsNotUtf8IsKeptReadableRatherThanLost) {
     const auto lines = linesOf(file);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(lines[0])["parameters"]["Name"], "Ann\xEF\xBF\xBD");
+}
+
+// A disk that fills up part-way through a line (the file-size limit stands for it, its signal
+// ignored), then has room again: the torn part is taken back, so every line is a whole event and
+// the next event is not glued to a broken one.
+TEST_F(AnalyticsTest, AFullDiskLeavesNoTornLineBehind) {
+    auto sink = [&] { return std::make_shared<engine::JsonLinesAnalyticsSink>(file); };
+    Analytics(clock, sink()).customEvent("first", {{"n", 1}});
+    const auto size = std::filesystem::file_size(file);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(size + 10), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Analytics full(clock, sink());
+        ::_exit(full.customEvent("cut", {{"n", 2}}) == AnalyticsResult::WriteFailed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut write was reported as written";
+    EXPECT_EQ(std::filesystem::file_size(file), size);
+
+    EXPECT_EQ(Analytics(clock, sink()).customEvent("after"), AnalyticsResult::Ok);
+    const auto lines = linesOf(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["name"], "first");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "after");
+}
+
+TEST_F(AnalyticsTest, AFileThatEndsInATornLineGetsALineBreakBeforeTheNextEvent) {
+    std::ofstream(file, std::ios::binary) << "{\"name\":\"first\"}\n{\"name\":\"to";
+    EXPECT_EQ(Analytics(clock, std::make_shared<engine::JsonLinesAnalyticsSink>(file)).customEvent("next"),
+              AnalyticsResult::Ok);
+    const auto lines = linesOf(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "{\"name\":\"to"); // kept as it was: it is not ours to drop
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "next");
 }
 
 } // namespace

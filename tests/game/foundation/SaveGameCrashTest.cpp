@@ -79,6 +79,14 @@ TEST(SaveGameCrash, AWriterKilledAtAnyMomentLeavesEveryKeyWholeAndCurrent) {
         engine::Log log;
         log.addSink(logged);
         game::SaveGame save(data, log);
+        // Opening the directory removed what the killed writer left: its temporary files and its
+        // journal, once applied. Nothing piles up however often it is killed.
+        if (fs::exists(data)) {
+            for (const auto& entry : fs::directory_iterator(data)) {
+                EXPECT_NE(entry.path().filename().string().front(), '.')
+                    << "round " << round << " left " << entry.path().filename();
+            }
+        }
         if (!save.exists("counter")) {
             EXPECT_FALSE(save.exists("label")) << round;
             continue;
@@ -91,8 +99,11 @@ TEST(SaveGameCrash, AWriterKilledAtAnyMomentLeavesEveryKeyWholeAndCurrent) {
             EXPECT_TRUE(writtenAtOrJustBefore(counter, save.load<UnlockedCars>("cars"), carsFor)) << round;
             EXPECT_TRUE(writtenAtOrJustBefore(counter, save.load<DateTime>("when"), timeFor)) << round;
         }
+        // A batch the kill cut short is completed with a note; anything worse is a fault.
         for (const auto& line : logged->lines()) {
-            ADD_FAILURE() << "round " << round << ": " << line.text;
+            if (line.level != engine::LogLevel::Info) {
+                ADD_FAILURE() << "round " << round << ": " << line.text;
+            }
         }
     }
     EXPECT_GT(previousCounter, 0) << "the writer was never given time to save";
@@ -115,6 +126,7 @@ TEST(SaveGameCrash, AWriteThatFailsPartWayKeepsThePreviousValue) {
         const rlimit limit{1'000, RLIM_INFINITY};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         save.save("username", std::string(5'000, 'n'));
+        save.flush();
         ::_exit(logged->contains("Could not save key \"username\"") ? 0 : 1);
     }
     int status = 0;
@@ -122,6 +134,7 @@ TEST(SaveGameCrash, AWriteThatFailsPartWayKeepsThePreviousValue) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not logged";
     EXPECT_EQ(save.load<std::string>("username"), previous);
+    save.flush();
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
 }
 

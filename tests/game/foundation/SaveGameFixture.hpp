@@ -13,13 +13,16 @@
 #include <string>
 
 // A store over a fresh data directory (not yet created: the first save makes it), with its log captured.
+// The helpers that look at the disk first wait for the store's writer, so they see what was saved.
 class SaveGameFixture : public ::testing::Test {
 protected:
     SaveGameFixture() { log.addSink(logged); }
+    ~SaveGameFixture() override { save.flush(); }
 
     std::filesystem::path pathOf(const std::string& key) const { return data / key; }
 
-    std::string fileText(const std::string& key) const {
+    std::string fileText(const std::string& key) {
+        save.flush();
         std::ifstream in(pathOf(key), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -29,7 +32,8 @@ protected:
         std::ofstream(pathOf(key), std::ios::binary) << text;
     }
 
-    std::size_t entriesInDataDirectory() const {
+    std::size_t entriesInDataDirectory() {
+        save.flush();
         auto entries = std::filesystem::directory_iterator(data);
         return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
     }

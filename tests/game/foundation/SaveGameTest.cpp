@@ -169,7 +169,8 @@ TEST_F(SaveGameTest, ReadersAcceptAUtf8ByteOrderMark) {
 TEST_F(SaveGameTest, RefusesKeysThatAreNotPlainFileNames) {
     save.save(keys::coins, 1); // the data directory exists, so only the key can be at fault
     const std::string refused[] = {
-        "", "/tmp/coins", "../coins", "..", ".", "a/b", "a\\b", "..\\coins", std::string("coins\0x", 7)};
+        "",    "/tmp/coins", "../coins", "..", ".", "a/b", "a\\b", "..\\coins", std::string("coins\0x", 7),
+        ".journal", ".coins.Ab12Cd"}; // the store's own hidden files
     for (const std::string& key : refused) {
         EXPECT_THROW(save.exists(key), std::invalid_argument) << key;
         EXPECT_THROW(save.load<int>(key), std::invalid_argument) << key;
@@ -192,6 +193,7 @@ TEST_F(SaveGameTest, AValueWithNoJsonFormKeepsThePreviousValue) {
 TEST_F(SaveGameTest, ASaveOverADirectoryFailsWithoutLeavingATemporaryFile) {
     std::filesystem::create_directories(data / "coins" / "inside");
     save.save(keys::coins, 5);
+    save.flush();
     EXPECT_EQ(logged->count("Could not save key \"coins\""), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(data / "coins" / "inside"));
     EXPECT_EQ(entriesInDataDirectory(), 1u);

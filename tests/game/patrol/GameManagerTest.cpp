@@ -1,5 +1,7 @@
 #include "game/patrol/RulesFixture.hpp"
 
+#include <climits>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +115,51 @@ TEST_F(GameManagerTest, FurthestDayOnlyMovesForwardAndContinueFollowsIt) {
     catchOne();
     EXPECT_EQ(stored(maxDayCompleted), 9) << "replaying day 4 keeps day 9 as the furthest";
     EXPECT_EQ(save().load(game::keys::maxDayIndex, 2), 11) << "and Continue still leads on from day 9";
+}
+
+// A key that cannot be read reads as 0; the other key of the pair still says how far the player
+// got, and a win of an earlier day moves neither back.
+TEST_F(GameManagerTest, FurthestDayNeverGoesBackWhenOneOfItsKeysCannotBeRead) {
+    struct Case {
+        const char* spoiled;
+        int storedDay, storedIndex; // what the other key holds; -1: the spoiled one
+    };
+    for (const Case c : {Case{"maxDayCompleted", -1, 14}, Case{"maxDayIndex", 12, -1}}) {
+        SCOPED_TRACE(c.spoiled);
+        save().clear();
+        if (c.storedDay >= 0)
+            save().save(maxDayCompleted, c.storedDay);
+        if (c.storedIndex >= 0)
+            save().save(game::keys::maxDayIndex, c.storedIndex);
+        save().flush();
+        std::ofstream(dataDir / "save" / c.spoiled) << "abc";
+
+        engine.sceneList().add("day", [](engine::Engine&) {});
+        engine.loadScene(engine.sceneList().count() - 1);
+        frames(1);
+        startDay({.number = 4, .violators = 1});
+        catchOne();
+        EXPECT_EQ(stored(maxDayCompleted), 12);
+        EXPECT_EQ(save().load(game::keys::maxDayIndex, 2), 14);
+    }
+}
+
+// Counters at the largest int stay there (an increment would overflow into a negative count).
+TEST_F(GameManagerTest, CountersAtTheirLargestStayThere) {
+    for (const auto* key : {&totalNPCKilled, &totalWin, &totalLooseByTime, &game::keys::fullHealthWin})
+        save().save(*key, INT_MAX);
+    startDay({.number = 2, .violators = 1});
+    catchOne();
+    for (const auto* key : {&totalNPCKilled, &totalWin, &game::keys::fullHealthWin})
+        EXPECT_EQ(stored(*key), INT_MAX) << key->name();
+
+    engine.sceneList().add("day", [](engine::Engine&) {});
+    engine.loadScene(0);
+    frames(1);
+    startDay({.number = 2, .violators = 1});
+    timer->CurrentTime = 0;
+    referee->LostGame("You ran out of time!");
+    EXPECT_EQ(stored(totalLooseByTime), INT_MAX);
 }
 
 struct LossCase {

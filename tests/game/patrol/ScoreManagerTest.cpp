@@ -1,6 +1,7 @@
 #include "game/patrol/RulesFixture.hpp"
 #include "game/patrol/TextNotifier.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -315,6 +316,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RewardCase{10, {"1500", "1500"}}, RewardCase{14, {"1700", "1700"}},
                       RewardCase{19, {"1950", "1950"}}, RewardCase{11, {"1550", "Sanitizer"}},
                       RewardCase{15, {"1750"}}, RewardCase{1, {"1050", "Sanitizer"}}));
+
+// Totals at the largest int and levels far out of range, as a hand-edited or damaged save may hold
+// them: nothing overflows (the sanitizer run checks), counts stay at their largest, and the
+// stored level is brought back into range before any loop runs over the levels.
+TEST_F(ScoreManagerTest, TotalsAtTheirLargestAndLevelsOutOfRangeStaySane) {
+    for (const int storedLevel : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(storedLevel);
+        save().clear();
+        for (const auto* key : {&game::keys::xp, &game::keys::coins, &game::keys::availableSanitizer,
+                                &game::keys::ziq2020Score})
+            save().save(*key, INT_MAX);
+        save().save(game::keys::currentLevel, storedLevel);
+        save().save(game::keys::requiredXP, INT_MIN);
+        save().save(game::keys::ziq2020Enrolled, true);
+
+        engine.sceneList().add("day", [](engine::Engine&) {});
+        engine.loadScene(engine.sceneList().count() - 1);
+        frames(1);
+        startDay({.violators = 1});
+        catchOne();
+        countUp();
+
+        const int highest = ScoreManager::CalculateLevelFromXP(INT_MAX);
+        EXPECT_EQ(stored(game::keys::xp), INT_MAX);
+        EXPECT_EQ(stored(game::keys::currentLevel), highest);
+        EXPECT_GE(stored(game::keys::requiredXP), 0);
+        for (const auto* key : {&game::keys::coins, &game::keys::availableSanitizer, &game::keys::ziq2020Score})
+            EXPECT_EQ(stored(*key), INT_MAX) << key->name();
+        EXPECT_GE(score->currentLevel, 0);
+        EXPECT_LE(score->currentLevel, highest + 1);
+    }
+    EXPECT_EQ(ScoreManager::CalculateXPFromLevel(INT_MAX), INT_MAX);
+    EXPECT_EQ(ScoreManager::GetLevelMaxXP(INT_MIN), 1000);
+}
 
 struct PreviewCase {
     int level;

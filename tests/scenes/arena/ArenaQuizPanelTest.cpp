@@ -226,9 +226,10 @@ TEST(ArenaQuizDay, ThePassedDayIsWrittenAsItsFirstValidLocalTimeWithItsOffset) {
     engine::Engine::CreationBatch batch(engine);
     auto& gate = engine.createObject("Gate").addComponent<game::MenuArena>();
     gate.SaveAnsweredAll();
-    const game::SaveGame save(data.path(), engine.log());
+    game::SaveGame save(data.path(), engine.log());
     EXPECT_EQ(save.load(game::keys::lastAnsweredPreQuestions).toString(),
               "2024-03-10T01:00:00.0000000-04:00");
+    save.flush(); // the store's writer puts it on the disk
     std::ifstream file(data.path() / "LastAnsweredPreQuestions");
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_EQ(text, "\"2024-03-10T01:00:00.0000000-04:00\"");

@@ -4,12 +4,14 @@
 #include "scenes/level/TutorialLevelFixture.hpp"
 #include "support/TempDir.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,12 +41,32 @@ std::string edited(std::string_view from, std::string_view to) {
     return text.replace(at, from.size(), to);
 }
 
+// The base text as a careless editor might save it: UTF-16, little-endian, with its mark.
+std::string inUtf16() {
+    std::string text = "\xFF\xFE";
+    for (char c : baseText) {
+        text += c;
+        text += '\0';
+    }
+    return text;
+}
+
+// A map with a violator on every cell after the car's: far more than a day may hold.
+std::string crowded() {
+    std::string text(baseText.substr(0, baseText.find("map:\n") + 5));
+    text += "C" + std::string(199, 'V') + "\n";
+    for (int row = 0; row < 5; ++row) {
+        text += std::string(200, 'V') + "\n";
+    }
+    return text;
+}
+
 struct Malformed {
     const char* what;
     std::string text;
     int line;
     int column;
-    const char* message;
+    std::string message;
 };
 
 const Malformed malformed[] = {
@@ -105,6 +127,15 @@ const Malformed malformed[] = {
     {"tip block out of reach", edited("%%%%%\n%C", "T%%%%\n%C"), 7, 1,
      "this tip block has no road beside it"},
     {"tip block without tips", edited("%.%.%", "%.T.%"), 9, 3, "the header has no 'tip:' lines"},
+    {"too many violators", crowded(), 12, 2, "more than 1000 violators; a day holds at most 1000"},
+    {"saved as UTF-16", inUtf16(), 1, 1, "the file is in UTF-16; save the file as UTF-8"},
+    // What a message quotes of the file is escaped and cut short.
+    {"NUL inside a key", edited("countdown: 60", std::string("count\0down: 60", 14)), 4, 1,
+     "unknown key 'count\\0down' (did you mean 'countdown'?)"},
+    {"huge key", edited("countdown: 60", std::string(100'000, 'k') + ": 60"), 4, 1,
+     "unknown key '" + std::string(80, 'k') + "...'; the keys are"},
+    {"binary value", edited("countdown: 60", "countdown: \xFF\xFE\x01"), 4, 12,
+     "countdown: '\\xFF\\xFE\\x01' is not a number"},
 };
 
 class MalformedLevel : public testing::TestWithParam<Malformed> {};
@@ -172,6 +203,18 @@ TEST(LevelLoader, ToleratesWindowsLineEndsAByteOrderMarkCaseAndComments) {
     EXPECT_EQ(level.type, game::Timer::GameType::Survive);
     EXPECT_EQ(level.width, 5);
     EXPECT_EQ(level.carStart, (Cell{1, 1}));
+
+    std::string oldMac(baseText); // lines ended by a lone carriage return
+    std::replace(oldMac.begin(), oldMac.end(), '\n', '\r');
+    EXPECT_EQ(LevelLoader::parse(oldMac, "mac.level").roadCells().size(), 8u);
+    std::string badMac = edited("%.%.%", "%.x.%");
+    std::replace(badMac.begin(), badMac.end(), '\n', '\r');
+    try {
+        LevelLoader::parse(badMac, "mac.level");
+        FAIL() << "accepted";
+    } catch (const LevelError& error) {
+        EXPECT_EQ(error.line(), 9) << "each lone carriage return ends a line";
+    }
 }
 
 TEST(LevelLoader, ASurviveDayMayHaveNoViolators) {
@@ -195,16 +238,18 @@ TEST(LevelLoader, LoadsAFileAndNamesItsPathInErrors) {
     }
 }
 
-TEST(LevelLoader, RefusesAMissingOrOversizedFileAsAWhole) {
+TEST(LevelLoader, RefusesAMissingOversizedOrSpecialFileAsAWhole) {
     test::TempDir dir;
     { std::ofstream(dir / "huge.level") << std::string(LevelLoader::maxFileBytes + 1, '#'); }
-    for (const char* name : {"missing.level", "huge.level"}) {
+    ASSERT_EQ(::mkfifo((dir / "fifo.level").c_str(), 0600), 0);
+    for (const std::filesystem::path& file :
+         {dir / "missing.level", dir / "huge.level", dir / "fifo.level", std::filesystem::path("/dev/zero")}) {
         try {
-            LevelLoader::loadFile(dir / name);
-            FAIL() << name;
+            LevelLoader::loadFile(file);
+            FAIL() << file;
         } catch (const LevelError& error) {
             EXPECT_EQ(error.line(), 0) << error.what();
-            EXPECT_THAT(error.what(), testing::StartsWith((dir / name).string() + ": "));
+            EXPECT_THAT(error.what(), testing::StartsWith(file.string() + ": cannot read the level file: "));
         }
     }
 }

@@ -85,7 +85,8 @@ protected:
         frames(1);
     }
 
-    std::string fileText(const char* key) const {
+    std::string fileText(const char* key) {
+        save().flush();
         std::ifstream in(saveDir() / key);
         std::stringstream text;
         text << in.rdbuf();

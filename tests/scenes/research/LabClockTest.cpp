@@ -7,6 +7,7 @@
 #include "game/research/DNATimer.hpp"
 #include "game/research/ResearchManager.hpp"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -22,7 +23,12 @@ protected:
         save().save(keys::researchingIndex, k);
         save().save(keys::researchEndTime, clock->now().addSeconds(seconds));
     }
-    void corrupt(const std::string& key) { std::ofstream(dataDir.path() / "save" / key) << "{not json"; }
+    // Written past the store, once the store's own writes are on the disk.
+    void corrupt(const std::string& key) {
+        save().flush();
+        std::filesystem::create_directories(dataDir.path() / "save");
+        std::ofstream(dataDir.path() / "save" / key) << "{not json";
+    }
     bool idle() const { return shown(lab.titlePanel) && !lab.manager->researchInProgress; }
 };
 

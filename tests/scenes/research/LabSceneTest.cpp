@@ -66,8 +66,10 @@ TEST_F(LabSceneTest, TheEventGridOpensByItsOwnRuleAndShowsResearchLevels) {
 }
 
 TEST_F(LabSceneTest, ACorruptLevelReadsAsZero) {
+    std::filesystem::create_directories(dataDir.path() / "save");
     std::ofstream(dataDir.path() / "save" / "currentLevel") << "\"high\"";
     openLab();
+    EXPECT_TRUE(logged("Could not load save key \"currentLevel\"")) << "the corrupt file was read";
     EXPECT_TRUE(card(0).lockedState);
     EXPECT_EQ(card(0).unlockAtLevel->text(), "Level 1");
 }
